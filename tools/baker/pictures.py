@@ -48,6 +48,7 @@ class Sheet:
     shared: str = ""
 
     COLUMNS = 16
+    BATCH = 48  # sprites to a render: each use of an SVG filter costs as much as the whole canvas
 
     def used(self):
         return [(number, sprite) for number, sprite in enumerate(self.sprites) if sprite is not None]
@@ -57,8 +58,10 @@ class Sheet:
 
     @property
     def recipe(self):
-        """All used sprites side by side in one document, so that one render serves the sheet."""
-        used = self.used()
+        return self.grid(self.used())
+
+    def grid(self, used):
+        """Numbered sprites side by side in one document, so that one render serves them all."""
         cells = "".join(
             '<svg id="place-{}" x="{}" y="{}" width="{}" height="{}">{}</svg>'.format(
                 number, *self.corner(slot), self.width, self.height, sprite)
@@ -72,8 +75,11 @@ class Sheet:
         folder = output / self.path
         shutil.rmtree(folder, ignore_errors=True)
         folder.mkdir()
-        grid = render(self.recipe)
-        for slot, (number, _) in enumerate(self.used()):
-            x, y = self.corner(slot)
-            grid.crop((x, y, x + self.width, y + self.height)).save(folder / f"{number:03}.png", compress_level=3)
+        used = self.used()
+        for first in range(0, len(used), self.BATCH):
+            batch = used[first:first + self.BATCH]
+            grid = render(self.grid(batch))
+            for slot, (number, _) in enumerate(batch):
+                x, y = self.corner(slot)
+                grid.crop((x, y, x + self.width, y + self.height)).save(folder / f"{number:03}.png", compress_level=3)
         (output / f"{self.path}.sheet").write_text(f"{len(self.sprites)}\n")
