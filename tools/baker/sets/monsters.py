@@ -1,5 +1,5 @@
 """The monsters' sheets, posed from one drawing each (see assets/art/monsters/README.md)."""
-import copy
+import itertools
 import xml.etree.ElementTree as ElementTree
 
 from pictures import SVG, Sheet, markup
@@ -59,13 +59,30 @@ def motion(part, stride, sideways):
     return "translate(0)"
 
 
-def lit(part, mirrored):
+def variant(shape, **attributes):
+    return ElementTree.Element(shape.tag, {**shape.attrib, **attributes})
+
+
+def shaded(shape, toward_light, clip_id):
+    """The shape in shade, under a copy of itself that is moved toward the light, then its outline.
+
+    A filter would say this in fewer words, but takes several times as long to render.
+    """
+    clip = ElementTree.Element(f"{{{SVG}}}clipPath", id=clip_id)
+    clip.append(shape)
+    light = ElementTree.Element(f"{{{SVG}}}g", {"clip-path": f"url(#{clip_id})"})
+    light.append(variant(shape, stroke="none", transform=toward_light))
+    return [shape, variant(shape, **{"class": "shade"}), clip, light, variant(shape, fill="none")]
+
+
+def lit(part, mirrored, clip_ids):
     """A copy of the part with its shade on the lower right, also where it is shown mirrored."""
-    part = copy.deepcopy(part)
-    for shape in part.iter():
-        if "shaded" in classes(shape):
-            shape.set("filter", "url(#shade-mirrored)" if mirrored else "url(#shade)")
-    return part
+    mirrored ^= "scale(-" in part.get("transform", "")
+    toward_light = f"translate({4.5 if mirrored else -4.5} -4)"
+    result = variant(part)
+    for shape in part:
+        result.extend(shaded(shape, toward_light, next(clip_ids)) if "shaded" in classes(shape) else [shape])
+    return result
 
 
 def parts_seen(drawing, facing):
@@ -81,12 +98,14 @@ def parts_seen(drawing, facing):
 
 def pose(drawing, facing, stride):
     sideways, mirrored = facing in ("left", "right"), facing in ("left", "up")
+    clip_ids = (f"{facing}{stride}-{number}" for number in itertools.count())
     posed = []
     for part in parts_seen(drawing, facing):
-        posed.append(group([lit(part, mirrored)], motion(part, stride, sideways)))
+        posed.append(group([lit(part, mirrored, clip_ids)], motion(part, stride, sideways)))
         if "pair" in classes(part):
             twin_stride = -stride if "step" in classes(part) else stride  # feet alternate, wings beat together
-            posed.append(group([lit(part, not mirrored)], f"{MIRROR} {motion(part, twin_stride, sideways)}"))
+            twin = lit(part, not mirrored, clip_ids)
+            posed.append(group([twin], f"{MIRROR} {motion(part, twin_stride, sideways)}"))
     body = group(posed, f"{MIRROR if mirrored else ''} {gait(drawing.get('data-gait'), stride)}")
     radius = float(drawing.get("data-shadow"))
     return (f'<svg viewBox="{drawing.get("viewBox")}"><ellipse class="shadow" rx="{radius}" ry="{radius / 6}"/>'
