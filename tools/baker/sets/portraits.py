@@ -13,6 +13,8 @@ SHADE = (0.80, 0.74, 0.82)  # a shade is darker and a little more violet than it
 MIRROR = f"matrix(-1 0 0 1 {WIDTH} 0)"
 FACINGS = (("front", False), ("side", False), ("side", True), ("back", False))  # down, left, right, up
 STEPS = (-1, 0, 1)
+SHOULDER, HIP, ARM = 82, 103, 18
+HEAD = "collar head face beard hair mask hat ornament"
 
 
 def rows(file):
@@ -74,42 +76,41 @@ class Figure:
     def stack(self, names):
         return "".join(self.layers.get(name, "") for name in names.split())
 
-    def head(self, names="head face beard hair mask hat ornament"):
-        return self.stack(names)
+    def leg(self, x, lift=0, angle=0):
+        return group(f"translate({x} {HIP - max(lift, 0)}) rotate({angle})", self.stack("leg"))
 
-    def leg(self, x, y, angle=0):
-        return group(f"translate({x} {y}) rotate({angle})", self.stack("leg"))
+    def at_hand(self, x, angle, names, tilt=0):
+        """Layers at the end of an arm; they keep their own tilt however the arm is turned."""
+        return group(f"translate({x} {SHOULDER}) rotate({angle}) translate(0 {ARM}) rotate({tilt - angle})",
+                     self.stack(names))
 
-    def arm(self, x, angle, holding, tilt=0):
-        """An arm turned about its shoulder; what it holds keeps its own tilt."""
-        hand = group(f"translate(0 18) rotate({tilt - angle})", self.stack(f"hand {holding}"))
-        return group(f"translate({x} 82) rotate({angle})", self.stack("arm") + hand)
+    def arm(self, x, angle):
+        return group(f"translate({x} {SHOULDER}) rotate({angle})", self.stack("arm"))
+
+    def shield_arm(self, x, angle):
+        return self.arm(x, angle) + self.at_hand(x, angle, "hand shield")
 
     def front(self, step):
-        return (self.stack("rear spikes tresses")
-                + self.leg(43, 103 - max(step, 0) * 5) + self.leg(57, 103 + min(step, 0) * 5)
-                + self.stack("torso chest") + self.arm(63, -30 + step * 9, "shield")
-                + self.arm(37, 50 + step * 6, "") + self.stack("collar") + self.head()
-                + self.held(37, 50 + step * 6, -9 + step * 3))
+        reach = 50 + step * 6
+        return (self.stack("rear spikes tresses") + self.leg(43, step * 5) + self.leg(57, -step * 5)
+                + self.stack("torso chest") + self.shield_arm(63, -30 + step * 9) + self.arm(37, reach)
+                + self.stack(HEAD) + self.at_hand(37, reach, "held hand", -9 + step * 3))
 
     def side(self, step):
-        return (self.stack("rear spikes tresses") + self.arm(45, 62 + step * 8, "")
-                + self.leg(47, 103, step * 30) + self.leg(52, 103, -step * 30)
+        reach = 62 + step * 8
+        return (self.stack("rear spikes tresses") + self.arm(40, reach)
+                + self.leg(47, angle=step * 30) + self.leg(52, angle=-step * 30)
                 + group("matrix(.84 0 0 1 8 0)", self.stack("torso"))
                 + group("matrix(.45 0 0 1 20 0)", self.stack("chest"))
-                + self.arm(53, -6 - step * 28, "shield") + self.stack("collar") + self.head()
-                + self.held(45, 62 + step * 8, -19 + step * 4))
+                + self.at_hand(40, reach, "held hand", -15 + step * 2)
+                + self.shield_arm(53, -6 - step * 28) + self.stack(HEAD))
 
     def back(self, step):
-        return (self.held(63, -50 - step * 6, 9 - step * 3)
-                + self.arm(63, -50 - step * 6, "") + self.arm(37, 30 - step * 9, "shield")
-                + self.leg(57, 103 - max(step, 0) * 5) + self.leg(43, 103 + min(step, 0) * 5)
-                + self.stack("torso rear collar") + self.head("spikes head hair tresses hat ornament"))
-
-    def held(self, x, angle, tilt):
-        """What the main hand grips, with the hand over it."""
-        return group(f"translate({x} 82) rotate({angle}) translate(0 18) rotate({tilt - angle})",
-                     self.stack("held hand"))
+        reach = 50 + step * 6
+        arms = (self.arm(37, reach) + self.at_hand(37, reach, "held hand", -9 + step * 3)
+                + self.shield_arm(63, -30 + step * 9))
+        return (group(MIRROR, arms) + self.leg(57, step * 5) + self.leg(43, -step * 5)
+                + self.stack("torso rear collar spikes head hair tresses hat ornament"))
 
 
 def figure(parts, painter, view, mirrored):
