@@ -157,6 +157,8 @@ public:
 
     // Throws when the definition is too small for the generator that its pattern picks.
     void MapCreate(int nFloorNo, const DungeonData::FloorInf& flrInf, const Objects& arrDungeonObj);
+    // How many columns and rows of rooms a grid floor of this width gets.
+    static int GridDivisions(int width, int wanted) { return width / wanted < C_RECT_MIN ? wanted - 1 : wanted; }
 
     // The templates of one kind that may appear on this floor.
     Objects CreatePopRate(const Objects& arrTarget, int nObjDiv) const;
@@ -177,8 +179,11 @@ public:
 
     // Walls
 
+    // Floor that touches void becomes wall.
     void CreateWall();
+    // The same for floors whose corridors may run side by side.
     void CreateWall_new();
+    // Void that touches floor becomes a block.
     void CreateWall_Cell();
 
     int m_nFloorNo = 0;
@@ -194,4 +199,33 @@ public:
     int m_mapWidth = 0;
     int m_roomNum = 0;
     Pos m_InitPos; // where the player starts
+
+private:
+    using FloorInf = DungeonData::FloorInf;
+
+    // Void outside the grid.
+    int CodeAt(int x, int y) const { return Contains({x, y}) ? Cell({x, y}).m_CellNo : C_CELL_NULL; }
+    void CarveRoom(const DungeonRect& room);
+    void SetRoadCell(Pos targetPos);
+
+    // Floors cut into rectangles, whose rooms are joined along the cuts
+    void CreateNormalMap(const FloorInf& flrInf, const Objects& arrDungeonObj);
+    void Create2RoadMap(const FloorInf& flrInf, const Objects& arrDungeonObj);
+    void SplitIntoRooms(int roomCount);
+    int CreateBorder(Ref<DungeonRect> rect, int nBorderDir, int nBorderNum);
+    void CreateMainRoad();
+    void CreateMainRoad_Test();
+    void CrateRoadArea();
+
+    // Floors laid out on a regular grid
+    void CreateCellMap(const FloorInf& flrInf, const Objects& arrDungeonObj, int room_num, int nDivCnt);
+    void CreateCellMap_Loop(const FloorInf& flrInf, const Objects& arrDungeonObj, int nDivCnt);
+    void CreateBigMap(const FloorInf& flrInf, const Objects& arrDungeonObj);
+    void CreateRoomToRoomRoad(const DungeonRect& rect1, const DungeonRect& rect2);
+    static Pos GetRondomPos(int dir, const DungeonRect& rect);
+
+    void SetCarbNo(int row, int col);
+
+    // Every generator ends with this: the start, the objects and the stairs.
+    void Populate(const FloorInf& flrInf, const Objects& templates, int extraItems = 0);
 };
