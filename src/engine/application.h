@@ -18,6 +18,8 @@ public:
 
     // Input, pending starts, per-frame callbacks, layout, destruction, a scene change, drawing.
     void Frame();
+    // Loaded, but yet to have its first frame.
+    bool SceneIsNew() const { return m_sceneIsNew; }
     // The scene as it stands.
     static DrawList Picture();
 

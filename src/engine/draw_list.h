@@ -33,7 +33,7 @@ struct DrawCommand {
     PixelRect visible; // nothing outside this is touched
     std::uint32_t argb = 0;
 
-    Sprite sprite;
+    Sprite sprite = {};
     float angle = 0;       // radians, counter-clockwise about the centre of `place`
     bool mirrored = false; // left to right, before turning
     int border = 0;        // nine-slice: the border on the screen

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/base/geometry.h"
 #include "engine/scene/component.h"
 
 // Only what lies under a canvas is drawn. Canvases, nested ones too, are drawn by rising order.
@@ -16,7 +17,7 @@ private:
 class Clip : public Component {
 public:
     // Whether no clip above the object cuts this world point away.
-    static bool Admits(const Object& object, struct Vec2 point);
+    static bool Admits(const Object& object, Vec2 point);
 };
 
 // Whether `a` is drawn over `b`.

@@ -8,6 +8,7 @@
 #include <string>
 #include <string_view>
 #include <type_traits>
+#include <vector>
 
 // Maps each object and component of a cloned tree to its copy; anything else to itself.
 class CloneMap {
@@ -36,7 +37,6 @@ struct ComponentType {
     bool starts = false;
     bool updates = false;
     bool arranges = false;
-    bool draws = false;
 
     std::map<std::string, Setter, std::less<>> fields = {};
     std::map<std::string, Handler, std::less<>> handlers = {};
@@ -60,7 +60,6 @@ template <class T> ComponentType& ComponentType::Of()
         .starts = !std::is_same_v<decltype(&T::Start), Inherited>,
         .updates = !std::is_same_v<decltype(&T::Update), Inherited>,
         .arranges = !std::is_same_v<decltype(&T::Arrange), Inherited>,
-        .draws = !std::is_same_v<decltype(&T::Draw), decltype(&Component::Draw)>,
     };
     return type;
 }

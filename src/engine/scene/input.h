@@ -20,4 +20,7 @@ bool HeldOn(const Object& object);
 // Escape, or the phone's back key.
 bool BackHeld();
 
+// The first phase of a frame: takes the host's events and calls the widgets and colliders.
+void Dispatch();
+
 } // namespace input

@@ -43,6 +43,8 @@ public:
     // Active, and so are all its ancestors.
     bool IsShown() const { return m_shown; }
     bool AwaitsDestruction() const { return m_doomed; }
+    // False in a template's prototype.
+    bool InScene() const { return m_serial != 0; }
 
     // The tree
 
@@ -123,7 +125,7 @@ private:
     void RelinkTree(const CloneMap& map);
     std::vector<std::unique_ptr<Object>>& Siblings() const;
     std::unique_ptr<Object> Detach();
-    void RefreshShown();
+    void RefreshState();
     Vec2 AnchorPoint() const;
     Vec2 AnchorSpan() const;
 
@@ -132,10 +134,11 @@ private:
     Object* m_parent = nullptr;
     std::vector<std::unique_ptr<Object>> m_children;
     std::vector<std::unique_ptr<Component>> m_components;
-    std::uint64_t m_serial = 0; // order of entry into the scene; 0 in a template's prototype
+    std::uint64_t m_serial = 0; // order of entry into the scene
     bool m_active = true;
-    bool m_shown = true;
-    bool m_doomed = false;
+    bool m_destroyed = false;
+    bool m_shown = false;  // it and all its ancestors are active
+    bool m_doomed = false; // it or an ancestor is destroyed
     bool m_kept = false;
 };
 

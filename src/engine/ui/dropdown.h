@@ -13,6 +13,8 @@ public:
     void SetValue(int value);
     const List<std::string>& Options() const { return m_options; }
     void SetOptions(List<std::string> options);
+    // "a;b;c"
+    void SetJoinedOptions(std::string_view options);
 
     void Arrange() override;
     void Release(bool clicked) override;

@@ -20,7 +20,6 @@ public:
     void EndEditing();
     void Type(const InputEvent& event);
 
-    void Update() override;
     void Arrange() override;
     void Release(bool clicked) override;
 
