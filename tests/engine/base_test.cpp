@@ -30,7 +30,8 @@ TEST(Random, FirstDrawsOfNeighbouringSeedsAreEven)
 TEST(Checked, EmptyReferencesAndBadIndicesThrow)
 {
     EXPECT_ANY_THROW(*Ref<int>());
-    EXPECT_ANY_THROW(*Weak<int>(MakeRef<int>(1)).Lock());
+    const Weak<int> orphan = MakeRef<int>(1);
+    EXPECT_ANY_THROW(*orphan.Lock());
     List<int> list{1};
     EXPECT_ANY_THROW(list[1]);
     EXPECT_ANY_THROW(list.RemoveAt(-1));
