@@ -18,8 +18,8 @@
 
 namespace {
 
-// Degrees, by the thrower's facing.
-constexpr std::array<float, 8> kProjectileTurn{180, -90, 90, 0, 135, -135, 45, -45};
+// Degrees counter-clockwise, by the thrower's facing. The pictures point up.
+constexpr std::array<float, 8> kProjectileTurn{180, 90, -90, 0, 135, -135, 45, -45};
 constexpr int kScatter = 25; // of the pictures that fly along
 constexpr int kDoubleShotRange = 2;
 constexpr int kBoxBlastType = 2;
@@ -135,15 +135,14 @@ void Strike(const ItemData& item, const Ref<UnitData>& target)
     const bool handHeld =
         item.m_nItemDivMain == ItemData::C_MAIN_DIV_EQUIPE && item.m_nItemDivEquipe == ItemData::C_EQUIPE_DIV_HAND;
     UnitData::AtackCalc(GameMain::PlayerUnit(), target, handHeld ? item.m_clsRealStatus->m_nStr : 1, nullptr);
-    target->MotionSet(UnitData::C_MTN_DAMAGE, GameMain::Map()->GetCellUnitObject(target->m_clsPos), std::nullopt, -1,
-                      UnitData::m_DamageFrame, false);
+    target->StartDamageMotion();
 }
 
 void Affect(const Ref<ItemData>& item, const Ref<UnitData>& target)
 {
     ItemEffect::EffectExecute(item, target, ItemEffect::C_TMG_HIT);
     if (IsUsable(*item, ItemData::C_SUB_DIV_DRUG) &&
-        GameMain::PlayerUnit()->m_clsRealStatus->CheckTypeList(Status::C_TYP_YAKUZAI_SANPU))
+        GameMain::PlayerUnit()->HasTrait(Status::C_TYP_YAKUZAI_SANPU))
         for (const Ref<UnitData>& splashed : target->GetAroundUnits(1))
             ItemEffect::EffectExecute(item, splashed, ItemEffect::C_TMG_HIT);
 }
@@ -182,11 +181,8 @@ void BreakBox(const Ref<ItemData>& box, Pos pos)
 // A precise shot passes between the player and an ally, whichever of them fired.
 bool PassesThrough(const UnitData& thrower, const UnitData& unit)
 {
-    const auto are = [&](int throwerKind, int unitKind) {
-        return thrower.m_nUnitDiv == throwerKind && unit.m_nUnitDiv == unitKind;
-    };
-    return thrower.m_clsRealStatus->CheckTypeList(Status::C_TYP_SEIMITSU) &&
-           (are(UnitData::C_UNT_PLAYER, UnitData::C_UNT_FRIEND) || are(UnitData::C_UNT_FRIEND, UnitData::C_UNT_PLAYER));
+    return thrower.HasTrait(Status::C_TYP_SEIMITSU) &&
+           ((thrower.IsPlayer() && unit.IsFriend()) || (thrower.IsFriend() && unit.IsPlayer()));
 }
 
 } // namespace
@@ -210,7 +206,7 @@ void DungeonObject::CreateFlyingObject(int nDiv, Pos clsPos, Value obj, Ref<Unit
         object->MotionSet(C_MTN_ITEM_MOVE, picture, clsUnit->GetForwordPos(), UnitData::m_FlyingFrame, range);
     } else {
         picture->SetRotation(kProjectileTurn.at(clsUnit->m_nDirection));
-        const int extra = clsUnit->m_clsRealStatus->CheckTypeList(Status::C_TYP_DOUBLE_SHOT) ? kDoubleShotRange : 0;
+        const int extra = clsUnit->HasTrait(Status::C_TYP_DOUBLE_SHOT) ? kDoubleShotRange : 0;
         object->MotionSet(C_MTN_SKILL_MOVE, picture, clsUnit->GetForwordPos(), UnitData::m_FlyingFrame, range + extra);
     }
     GameDisp::m_FlyingObject = object;

@@ -20,13 +20,6 @@ namespace {
 
 constexpr int kMostBoxUpgrades = 10;
 
-void StopMotions(UnitData& unit)
-{
-    unit.ClearMotion();
-    unit.m_MotionReserve = UnitData::C_MTN_NON;
-    unit.m_MotionRsvDst = std::nullopt;
-}
-
 // Status effects end at the stairs.
 List<Ref<FriendData>> GatherFollowers()
 {
@@ -63,11 +56,11 @@ void UpgradeBoxedEquipment()
 void TrapData::StopAllMotions()
 {
     GameDisp::m_FlyingObject = nullptr;
-    StopMotions(*GameMain::PlayerUnit());
+    GameMain::PlayerUnit()->ClearAllMotions();
     for (const Ref<UnitData>& enemy : GameMain::Map()->EnemyUnits())
-        StopMotions(*enemy);
+        enemy->ClearAllMotions();
     for (const Ref<UnitData>& ally : GameMain::Map()->FriendUnits())
-        StopMotions(*ally);
+        ally->ClearAllMotions();
 }
 
 void TrapData::MoveFloor()

@@ -21,8 +21,6 @@ constexpr int kShortTurns = 5;
 constexpr int kLongTurns = 10;
 constexpr int kMasteryTurns = 5;
 constexpr float kMasteryPower = 1.5f;
-constexpr int kConfusionIcon = 143;
-constexpr int kParalysisIcon = 141;
 constexpr int kPlainBladePower = 10;
 constexpr int kBeheadingChance = 20;
 constexpr float kBurnShare = 0.1f; // of the maximum HP
@@ -31,8 +29,8 @@ constexpr int kSummonedMonsters = 5;
 // A player who has mastered traps makes them worse for enemies.
 bool UnderMastery(const UnitData& victim)
 {
-    return victim.m_nUnitDiv == UnitData::C_UNT_ENEMY &&
-           GameMain::PlayerUnit()->m_clsRealStatus->CheckTypeList(Status::C_TYP_TRAP_UP);
+    return victim.IsEnemy() &&
+           GameMain::PlayerUnit()->HasTrait(Status::C_TYP_TRAP_UP);
 }
 
 float PowerFactor(const UnitData& victim)
@@ -62,7 +60,7 @@ void Wound(const Ref<UnitData>& victim, int damage, int skillId)
     victim->m_clsRealStatus->m_nNowHp -= damage;
     GameMain::SetMessageLog(victim->GetName_Color() + "は" + GameMain::SetColor_Damage(damage) + "のダメージを受けた");
     victim->m_DamageArray.Add(damage);
-    victim->MotionSet(UnitData::C_MTN_DAMAGE, nullptr, std::nullopt, -1, UnitData::m_DamageFrame, true);
+    victim->MotionSet(UnitData::C_MTN_DAMAGE, nullptr, std::nullopt, UnitData::kNoSkill, UnitData::m_DamageFrame, true);
     if (victim->m_clsRealStatus->m_nNowHp <= 0)
         victim->DeathProc();
     RunSkill(skillId, victim);
@@ -71,7 +69,7 @@ void Wound(const Ref<UnitData>& victim, int damage, int skillId)
 void Pit(const Ref<UnitData>& victim)
 {
     GameMain::SetMessageLog("落とし穴の罠が発動した");
-    if (victim->m_nUnitDiv == UnitData::C_UNT_PLAYER)
+    if (victim->IsPlayer())
         OpenDialog("FallMessage");
     else
         victim->DeathProc();
@@ -103,7 +101,7 @@ void KeenBlade(TrapData& trap, const Ref<UnitData>& victim)
     GameMain::SetMessageLog("刃の罠改が発動した");
     const int power = trap.m_value == TrapData::kNoPower ? kPlainBladePower : trap.m_value;
     trap.m_value = CeilToInt(PowerFactor(*victim) * float(power) * 2);
-    if (!victim->m_clsRealStatus->CheckTypeList(Status::C_TYP_NOT_KILLING) && GameMain::Roll(kBeheadingChance)) {
+    if (!victim->HasTrait(Status::C_TYP_NOT_KILLING) && GameMain::Roll(kBeheadingChance)) {
         trap.m_value = victim->m_clsRealStatus->m_nNowHp;
         GameMain::SetMessageLog("刃の罠改の必殺効果が発動した");
     }
@@ -136,9 +134,9 @@ int TrapData::TrapEffect(Ref<UnitData> ud)
     case C_TRAP_STAIRS: OpenDialog("StairsMessage"); break;
     case C_TRAP_HASAMI: Afflict(*this, ud, BuffData::C_DIV_NOTMOVE, kLongTurns, BuffData::C_IMG_NOTMOVE); break;
     case C_TRAP_BOMB: RunSkill(C_SKILL_NO_BOMB, ud); break;
-    case C_TRAP_CONFUSE: Afflict(*this, ud, BuffData::C_DIV_CONFUSE, kShortTurns, kConfusionIcon); break;
+    case C_TRAP_CONFUSE: Afflict(*this, ud, BuffData::C_DIV_CONFUSE, kShortTurns, BuffData::C_IMG_CONFUSE); break;
     case C_TRAP_POISON: Afflict(*this, ud, BuffData::C_DIV_POISON, kLongTurns, BuffData::C_IMG_POISON); break;
-    case C_TRAP_PARALYZE: Afflict(*this, ud, BuffData::C_DIV_PARALYZE, kShortTurns, kParalysisIcon); break;
+    case C_TRAP_PARALYZE: Afflict(*this, ud, BuffData::C_DIV_PARALYZE, kShortTurns, BuffData::C_IMG_PARALYZE); break;
     case C_TRAP_FALL: Pit(ud); break;
     case C_TRAP_MONSTER: Summon(ud); break;
     case C_TRAP_WARP: break;
@@ -178,7 +176,7 @@ void TrapData::CreateEnemys(Ref<UnitData> ud)
         enemy->CreateObject(fmt::format("ObjectEnemy_Add{:02}", map->m_EnemyArray.Count() + i), enemy->m_Color,
                             {GameMain::C_CELL_WIDTH, GameMain::C_CELL_HEIGHT});
         cell.m_Enemy = summoned[i];
-        enemy->m_EnemeyUnit->EnemyLevelUpProc(nullptr, levels, false);
+        UnitData::EnemyLevelUpProc(enemy->m_EnemeyUnit, nullptr, levels, false);
         map->m_EnemyArray.Add(summoned[i]);
     }
     GameMain::SetMessageLog("室内にモンスターが発生した！");
