@@ -145,7 +145,7 @@ TEST_F(Generate, EveryFloorIsOneAreaWithItsThingsInRooms)
 TEST_F(Generate, ASeedAlwaysGivesTheSameFloor)
 {
     m_templates.RemoveAt(2); // an item's own rolls are not the floor's
-    const List<std::uint32_t> sums{0, 0, 0, 0, 0, 0, 0, 0};
+    const List<std::uint32_t> sums{0xb9e3f2ee, 0xed37e906, 0x9cdead4b, 0xc496fb81, 0xcbd227ff, 0xe5ef0b51, 0x36e52311, 0xabbb2c99};
     for (int pattern = 1; pattern <= sums.Count(); ++pattern) {
         std::uint32_t sum = 0;
         for (int seed = 0; seed < 50; ++seed)
