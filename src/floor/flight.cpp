@@ -141,8 +141,7 @@ void Strike(const ItemData& item, const Ref<UnitData>& target)
 void Affect(const Ref<ItemData>& item, const Ref<UnitData>& target)
 {
     ItemEffect::EffectExecute(item, target, ItemEffect::C_TMG_HIT);
-    if (IsUsable(*item, ItemData::C_SUB_DIV_DRUG) &&
-        GameMain::PlayerUnit()->HasTrait(Status::C_TYP_YAKUZAI_SANPU))
+    if (IsUsable(*item, ItemData::C_SUB_DIV_DRUG) && GameMain::PlayerUnit()->HasTrait(Status::C_TYP_YAKUZAI_SANPU))
         for (const Ref<UnitData>& splashed : target->GetAroundUnits(1))
             ItemEffect::EffectExecute(item, splashed, ItemEffect::C_TMG_HIT);
 }

@@ -71,7 +71,8 @@ Ref<TrapData> TrapData::Create() const
 
 Ref<TrapData> TrapData::GetTrapFromMaster(int index)
 {
-    const auto row = GameMain::m_TrapMaster.FindIf([index](const Ref<TrapData>& trap) { return trap->m_TrapId == index; });
+    const auto row =
+        GameMain::m_TrapMaster.FindIf([index](const Ref<TrapData>& trap) { return trap->m_TrapId == index; });
     return row ? row->Create() : nullptr;
 }
 

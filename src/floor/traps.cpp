@@ -29,8 +29,7 @@ constexpr int kSummonedMonsters = 5;
 // A player who has mastered traps makes them worse for enemies.
 bool UnderMastery(const UnitData& victim)
 {
-    return victim.IsEnemy() &&
-           GameMain::PlayerUnit()->HasTrait(Status::C_TYP_TRAP_UP);
+    return victim.IsEnemy() && GameMain::PlayerUnit()->HasTrait(Status::C_TYP_TRAP_UP);
 }
 
 float PowerFactor(const UnitData& victim)
@@ -91,8 +90,8 @@ void Rob(std::string_view line, int skillId)
 void Blade(TrapData& trap, const Ref<UnitData>& victim)
 {
     GameMain::SetMessageLog("刃の罠が発動した");
-    trap.m_value = trap.m_value == TrapData::kNoPower ? kPlainBladePower
-                                                      : CeilToInt(PowerFactor(*victim) * float(trap.m_value));
+    trap.m_value =
+        trap.m_value == TrapData::kNoPower ? kPlainBladePower : CeilToInt(PowerFactor(*victim) * float(trap.m_value));
     Wound(victim, trap.m_value, TrapData::C_SKILL_NO_EDGE);
 }
 

@@ -122,8 +122,8 @@ struct Size {
     int width;
     int height;
 };
-const List<Size> kLeastSizes{{1, 19, 19}, {2, 19, 19},  {3, 16, 16},  {3, 27, 24},  {4, 16, 16},
-                             {5, 16, 16}, {7, 24, 24},  {8, 24, 24},  {8, 36, 32},  {10, 24, 24},
+const List<Size> kLeastSizes{{1, 19, 19},  {2, 19, 19},  {3, 16, 16},  {3, 27, 24},  {4, 16, 16},
+                             {5, 16, 16},  {7, 24, 24},  {8, 24, 24},  {8, 36, 32},  {10, 24, 24},
                              {11, 19, 19}, {11, 27, 24}, {12, 24, 24}, {13, 24, 24}, {14, 24, 24}};
 
 TEST_F(Generate, EveryFloorIsOneAreaWithItsThingsInRooms)
@@ -145,7 +145,8 @@ TEST_F(Generate, EveryFloorIsOneAreaWithItsThingsInRooms)
 TEST_F(Generate, ASeedAlwaysGivesTheSameFloor)
 {
     m_templates.RemoveAt(2); // an item's own rolls are not the floor's
-    const List<std::uint32_t> sums{0xb9e3f2ee, 0xed37e906, 0x9cdead4b, 0xc496fb81, 0xcbd227ff, 0xe5ef0b51, 0x36e52311, 0xabbb2c99};
+    const List<std::uint32_t> sums{0xb9e3f2ee, 0xed37e906, 0x9cdead4b, 0xc496fb81,
+                                   0xcbd227ff, 0xe5ef0b51, 0x36e52311, 0xabbb2c99};
     for (int pattern = 1; pattern <= sums.Count(); ++pattern) {
         std::uint32_t sum = 0;
         for (int seed = 0; seed < 50; ++seed)
@@ -213,12 +214,13 @@ TEST_F(Generate, DrawsTheFloorsTemplatesByWeightWithOneMoreForTheFirst)
 TEST_F(Generate, AFixedFloorWallsItsOutlineAndEachRunPlaysACopy)
 {
     m_templates.Add(Template({"IT", "1", "0"}));
-    const MapData fixed(3,
-                        {"0;0;0;0;0;;;", "0;9999;0;1;0;;;", "0;0;0;0;0;0;0;0", "0;2;0;0;0;0;-9999;0", "0;0;77;0;0;0;0;0", "0;0;0;0;0"},
-                        m_templates);
+    const MapData fixed(
+        3,
+        {"0;0;0;0;0;;;", "0;9999;0;1;0;;;", "0;0;0;0;0;0;0;0", "0;2;0;0;0;0;-9999;0", "0;0;77;0;0;0;0;0", "0;0;0;0;0"},
+        m_templates);
     EXPECT_EQ(Describe(fixed), " AAA    \n"
                                "B...D   \n"
-"B....AA \n"
+                               "B....AA \n"
                                "B......D\n"
                                "B....HH \n"
                                " HHH \n"

@@ -91,8 +91,8 @@ TEST_F(Traps, EachKindLetsTheTurnComeBackEvenWhenItKills)
         StartRun({"#######", //
                   "#@....#", //
                   "#######"});
-        AddTrap(Near(2, 0), kind)->m_EnemyHit = kind != TrapData::C_TRAP_STAIRS && kind != TrapData::C_TRAP_RETURN &&
-                                                kind != TrapData::C_TRAP_CONTINUE;
+        AddTrap(Near(2, 0), kind)->m_EnemyHit =
+            kind != TrapData::C_TRAP_STAIRS && kind != TrapData::C_TRAP_RETURN && kind != TrapData::C_TRAP_CONTINUE;
         SetHp(AddEnemy(Near(3, 0))->m_EnemeyUnit, 1);
         PassTurns(2);
         if (Map()->IsVacant(Near(1, 0))) {

@@ -52,9 +52,8 @@ bool TurnIsOver()
            !GameDisp::m_FriendTurn && !GameDisp::m_FlyingObject && !IsBusy(player) &&
            !GameMain::Map()->FriendUnits().Any(IsBusy) &&
            // An enemy's reservation waits for the next turn.
-           !GameMain::Map()->EnemyUnits().Any([](const Ref<UnitData>& enemy) {
-               return enemy->m_MotionDiv == UnitData::C_MTN_DAMAGE;
-           });
+           !GameMain::Map()->EnemyUnits().Any(
+               [](const Ref<UnitData>& enemy) { return enemy->m_MotionDiv == UnitData::C_MTN_DAMAGE; });
 }
 
 } // namespace
