@@ -117,7 +117,7 @@ Handle<Object> DungeonObject::LayItem(Pos pos, Ref<ItemData> item)
     const Ref<MapData> map = GameMain::Map();
     MapData::CellData& cell = map->Cell(pos);
     cell.m_Item = MakeRef<DungeonObject>(item, pos);
-    cell.m_ItemObject = GameDisp::CreateObjectChip(pos, ItemData::m_arrIcon[item->m_nImageIndex]);
+    cell.m_ItemObject = GameDisp::CreateObjectChip(pos, item->Icon());
     cell.m_ItemObject->SetSiblingIndex(0);
     map->m_ItemArray.Add(cell.m_Item);
     return cell.m_ItemObject;

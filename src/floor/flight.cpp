@@ -26,11 +26,6 @@ constexpr int kBoxBlastType = 2;
 constexpr int kBoxBlastRange = 1;
 constexpr int kBoxBlastDamage = 20;
 
-Vec2 ChipOffset(Pos pos)
-{
-    return {float(pos.pX * GameMain::C_CELL_WIDTH), float(-pos.pY * GameMain::C_CELL_HEIGHT)};
-}
-
 // Each copy takes along those before it, so the swarm doubles every time.
 void AddSwarm(Handle<Object> picture, int copies)
 {
@@ -56,7 +51,7 @@ public:
     {
         if (m_object->m_MotionFrame < 2)
             return false;
-        m_cell.m_FlyingObject->MoveBy(ChipOffset(Step()) * (1.0f / float(m_object->m_MotionNum)));
+        m_cell.m_FlyingObject->MoveBy(GameDisp::CellOffset(Step()) * (1.0f / float(m_object->m_MotionNum)));
         --m_object->m_MotionFrame;
         return true;
     }
@@ -97,7 +92,8 @@ private:
 
     void PutPictureOn(Pos pos)
     {
-        m_cell.m_FlyingObject->SetLocalPosition(Vec2{m_object->m_InitPosX, m_object->m_InitPosY} + ChipOffset(pos));
+        m_cell.m_FlyingObject->SetLocalPosition(Vec2{m_object->m_InitPosX, m_object->m_InitPosY} +
+                                                GameDisp::CellOffset(pos));
     }
 
     void Stop()
@@ -114,17 +110,12 @@ private:
     MapData::CellData& m_cell;
 };
 
-bool IsUsable(const ItemData& item, int subKind)
-{
-    return item.m_nItemDivMain == ItemData::C_MAIN_DIV_USE && item.m_nItemDivSub == subKind;
-}
-
 bool Explodes(const ItemData& item)
 {
     return item.m_nEffectIndex == ItemEffect::C_EFT_BOX_BAKUHATSU;
 }
 
-void Explode(ItemData& box, Pos pos)
+void Explode(const ItemData& box, Pos pos)
 {
     GameMain::SetMessageLog(box.GetName_Color() + "が爆発した");
     SkillData::ExprodProc(pos, kBoxBlastType, kBoxBlastRange, kBoxBlastDamage);
@@ -132,8 +123,7 @@ void Explode(ItemData& box, Pos pos)
 
 void Strike(const ItemData& item, const Ref<UnitData>& target)
 {
-    const bool handHeld =
-        item.m_nItemDivMain == ItemData::C_MAIN_DIV_EQUIPE && item.m_nItemDivEquipe == ItemData::C_EQUIPE_DIV_HAND;
+    const bool handHeld = item.IsEquipment() && item.m_nItemDivEquipe == ItemData::C_EQP_DIV_HAND;
     UnitData::AtackCalc(GameMain::PlayerUnit(), target, handHeld ? item.m_clsRealStatus->m_nStr : 1, nullptr);
     target->StartDamageMotion();
 }
@@ -141,18 +131,18 @@ void Strike(const ItemData& item, const Ref<UnitData>& target)
 void Affect(const Ref<ItemData>& item, const Ref<UnitData>& target)
 {
     ItemEffect::EffectExecute(item, target, ItemEffect::C_TMG_HIT);
-    if (IsUsable(*item, ItemData::C_SUB_DIV_DRUG) && GameMain::PlayerUnit()->HasTrait(Status::C_TYP_YAKUZAI_SANPU))
+    if (item->IsKind(ItemData::C_SUB_DIV_DRUG) && GameMain::PlayerUnit()->HasTrait(Status::C_TYP_YAKUZAI_SANPU))
         for (const Ref<UnitData>& splashed : target->GetAroundUnits(1))
             ItemEffect::EffectExecute(item, splashed, ItemEffect::C_TMG_HIT);
 }
 
 void HitUnit(const Ref<ItemData>& item, const Ref<UnitData>& target)
 {
-    if (item->m_nItemDivMain != ItemData::C_MAIN_DIV_USE)
+    if (item->m_nItemDivMain != ItemData::C_MAIN_DIV_ITEM)
         return Strike(*item, target);
 
     switch (item->m_nItemDivSub) {
-    case ItemData::C_SUB_DIV_BOX: item->ItemCheck(); [[fallthrough]];
+    case ItemData::C_SUB_DIV_BOX: ItemData::ItemCheck(item); [[fallthrough]];
     case ItemData::C_SUB_DIV_BOOK:
     case ItemData::C_SUB_DIV_ARROW:
     case ItemData::C_SUB_DIV_BULLET:
@@ -165,12 +155,12 @@ void HitUnit(const Ref<ItemData>& item, const Ref<UnitData>& target)
 
 bool BreaksOnWalls(const ItemData& item)
 {
-    return IsUsable(item, ItemData::C_SUB_DIV_BOX) && item.m_nEffectIndex != ItemEffect::C_EFT_BOX_KATAI;
+    return item.IsBox() && item.m_nEffectIndex != ItemEffect::C_EFT_BOX_KATAI;
 }
 
 void BreakBox(const Ref<ItemData>& box, Pos pos)
 {
-    box->ItemCheck();
+    ItemData::ItemCheck(box);
     if (Explodes(*box))
         return Explode(*box, pos);
     GameMain::SetMessageLog(box->GetName_Color() + "は壊れた", GameMain::DANGER);
@@ -196,7 +186,7 @@ void DungeonObject::CreateFlyingObject(int nDiv, Pos clsPos, Value obj, Ref<Unit
     const Handle<Object> picture = Instantiate("Prefab/FlyingChip", GameMain::m_GameObjectBase);
     picture->Get<Image>()->SetSprite(spr);
     picture->Get<Image>()->SetColor(color);
-    picture->MoveBy(ChipOffset(clsPos));
+    picture->MoveBy(GameDisp::CellOffset(clsPos));
     picture->SetSiblingIndex(GameMain::View()->GetObjectMaxNum());
     AddSwarm(picture, nAddNum);
 
@@ -218,7 +208,7 @@ void DungeonObject::MotionSet(int nMotionDiv, Handle<Object> obj, Pos destinatio
     m_MotionDep = m_Pos;
     m_MotionDst = destination;
     m_Range = range;
-    const Vec2 origin = obj->LocalPosition() - ChipOffset(m_Pos);
+    const Vec2 origin = obj->LocalPosition() - GameDisp::CellOffset(m_Pos);
     m_InitPosX = origin.x;
     m_InitPosY = origin.y;
 

@@ -46,7 +46,7 @@ void UpgradeBoxedEquipment()
         if (!box->IsBox() || box->m_nEffectIndex != ItemEffect::C_EFT_BOX_UPGRADE)
             continue;
         for (const Ref<ItemData>& item : box->m_arrBox)
-            if (item->m_nItemDivMain == ItemData::C_MAIN_DIV_EQUIPE && item->m_nUpgradeNum < kMostBoxUpgrades)
+            if (item->IsEquipment() && item->m_nUpgradeNum < kMostBoxUpgrades)
                 item->Upgrade(1);
     }
 }

@@ -40,7 +40,7 @@ TEST_F(FloorChange, TheStairsLeadToAFloorThatAResumedRunBuildsAgain)
 {
     StartRun({"####", "#@>#", "####"});
     Step(kRight);
-    Answer("StairsMessage/YesButton");
+    Answer("StairsMessage/Yes");
     EXPECT_EQ(Run().m_nNowFloor, 2);
     EXPECT_EQ(Player()->m_clsPos, Map()->m_InitPos);
     EXPECT_FALSE(Shown("GameDispPanel_0001") || GameButton::m_KeyStopFlg);
@@ -118,7 +118,7 @@ TEST_F(FloorChange, ContinuingFromAnyFloorLeavesOneView)
     const Handle<Object> oldView = GameMain::m_GameDispObject;
     AddTrap(Near(1, 0), TrapData::C_TRAP_CONTINUE);
     Step(kRight);
-    Answer("ContinueMessage/YesButton");
+    Answer("ContinueMessage/Yes");
 
     EXPECT_EQ(Run().m_nNowFloor, 1);
     EXPECT_EQ(Run().m_DungeonLoopCnt, 1);
