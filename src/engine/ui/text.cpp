@@ -25,7 +25,7 @@ constexpr float kSlack = 0.01f;
 
 // How far strokes are thickened, in ems.
 constexpr float kRegularSpread = 0.006f;
-constexpr float kBoldSpread = 0.026f;
+constexpr float kBoldSpread = 0.02f;
 constexpr float kOutlineSpread = 0.09f;
 constexpr Color kOutlineColor{0.06f, 0.04f, 0.08f, 1};
 
