@@ -1,0 +1,6 @@
+#pragma once
+
+#include "engine/scene/component.h"
+
+// Marks the area that the five menus share.
+class MenuBase : public Component {};
