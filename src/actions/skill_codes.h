@@ -264,6 +264,7 @@ struct SkillCodes {
     static constexpr int C_SKILL_INFERNO = 40021;
     static constexpr int C_SKILL_NIGURUMA = 50018;
     static constexpr int C_CHAIN_IAI_0F = 30033;
+    static constexpr int kBeginnerSpell = 132; // nearly free, and weak, with the beginner's rod
 
     // Columns of Skill.txt
     static constexpr int C_DATA_COL_ID_JOB = 0;

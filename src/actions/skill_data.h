@@ -25,6 +25,9 @@ public:
         }
     };
 
+    static constexpr int kWholeStack = -1; // as a count of bullets
+    static constexpr int kAnyDirection = -1;
+
     static inline List<Sprite> m_arrIcon; // icons of skills and status effects
 
     int m_nSkillIdJob = 0;
@@ -99,7 +102,7 @@ public:
     static void ArrowBulletOtherCulc(const Ref<UnitData>& from, const Ref<UnitData>& to);
     // True when the player stops the projectile.
     static bool ShotBlock(const Ref<UnitData>& to);
-    // An nUseNum of -1 is the whole first stack. Returns 1 when a lock-on spared the ammunition.
+    // Returns 1 when a lock-on spared the ammunition.
     static int BulletUse(const Ref<UnitData>& from, int nUseNum, int nItemId);
 
     // What the elements leave behind
@@ -117,7 +120,7 @@ public:
     static void ExprodProc_Cell(Pos clsPos, int nDamageType, int nDamage);
     static void PoisonGas(Pos clsPos);
     static void PoisonGas_Cell(Pos clsPos);
-    // Pushes a unit, at random when direction is -1. Returns the cells it enters.
+    // Pushes a unit, and returns the cells it enters. Others in its way are blown aside, stop it, or are passed over.
     List<Pos> SkillMove(Ref<UnitData> unit, int direction, int distance, bool unit_blow, bool unit_stop,
                         bool reserve) const;
     // A dash that cuts everyone it passes. Returns the landing cell, if there is one.
