@@ -16,7 +16,15 @@ public:
     Ref<UnitData> m_Unit;
 
     void Start() override;
+
+    // The pad and the log make way for the overlay, and come back when it closes.
+    void Open();
     void Close();
+
+private:
+    void AddPanel(Pos offset);
+
+    bool m_logWasShown = true; // the player may have put it away for good
 };
 
 // One cell of the overlay.
