@@ -110,6 +110,7 @@ public:
 
     // What it is
 
+    bool IsConsumable() const { return m_nItemDivMain == C_MAIN_DIV_ITEM; }
     bool IsEquipment() const { return m_nItemDivMain == C_MAIN_DIV_EQUIPE; }
     // A usable item of this C_SUB_DIV_*.
     bool IsKind(int subDiv) const { return m_nItemDivMain == C_MAIN_DIV_ITEM && m_nItemDivSub == subDiv; }

@@ -3,6 +3,7 @@
 #include "engine/base/list.h"
 
 #include <cstdint>
+#include <functional>
 #include <initializer_list>
 #include <string>
 #include <string_view>
@@ -36,3 +37,6 @@ private:
     List<std::string> m_cells;
     int m_lineNumber = 0;
 };
+
+// Stops at the first row that `use` throws on, and adds that row's line to the error.
+void ForEachRow(const List<MasterRow>& rows, const std::function<void(const MasterRow&)>& use);

@@ -100,6 +100,8 @@ public:
                       float frontalpha);
 
         Ref<ControlOption> Clone() const { return MakeRef<ControlOption>(*this); }
+        // Null for a code that has no button.
+        const char* TemplateName() const;
         // The cell's button, at the top of the scene.
         Handle<Object> CreateObject() const;
 

@@ -31,6 +31,8 @@ public:
     static constexpr int C_EYE_DIV_SET = 9;
     static constexpr int kUnlimitedSight = -1;
 
+    static constexpr int kPortraitCount = 101;
+
     // A player who has not chosen a name yet.
     static Ref<PlayerData> Unnamed(int portrait);
 

@@ -4,6 +4,7 @@
 #include "engine/base/ref.h"
 
 #include <filesystem>
+#include <stdexcept>
 #include <string_view>
 
 class AdventureData;
@@ -19,6 +20,10 @@ public:
     static constexpr std::string_view kClearFile = "clear.dat";
     static constexpr std::string_view kTempFile = "temp.dat"; // the checkpoint of a run
 
+    struct WriteError : std::runtime_error {
+        using std::runtime_error::runtime_error;
+    };
+
     static bool Exists(std::string_view file);
 
     // These two never throw: a failure queues an alert and leaves a copy of the old file behind.
@@ -30,7 +35,7 @@ public:
     static Ref<OptionData> OptionLoad();
     static void OptionDelete();
 
-    // These two throw when the write fails.
+    // These two throw WriteError.
     static void ClearSave();
     static void TempSave(AdventureData& adv);
     // For callers that go on: a failure queues the save-failure alert and gives false.
@@ -52,4 +57,5 @@ public:
 private:
     template <class Root> static void FileSerializeSave(const std::filesystem::path& path, Root& root);
     template <class Root> static Ref<Root> FileDeserializeLoad(const std::filesystem::path& path);
+    template <class Root> static Ref<Root> LoadIfReadable(std::string_view file);
 };

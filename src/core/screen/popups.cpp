@@ -1,0 +1,68 @@
+#include "core/popups.h"
+
+#include "core/game_main.h"
+#include "core/text_edit.h"
+#include "engine/scene/registry.h"
+#include "menus/extra_button.h"
+#include "play/game_button.h"
+
+#include <fmt/format.h>
+
+namespace {
+
+constexpr int kOwnChildren = 1; // the backdrop
+
+const auto registered = Register<ExtraButton>("ExtraButton").Handler("MessageDestroy", &ExtraButton::MessageDestroy);
+
+Handle<Object> Show(std::string_view path, std::string_view name)
+{
+    const Handle<Object> popup = Instantiate(path, GameMain::m_MessageObject, name);
+    GameMain::m_MessageObject->SetActive(true);
+    return popup;
+}
+
+void Release()
+{
+    GameMain::m_MessageObject->SetActive(false);
+    GameButton::m_KeyStopFlg = false;
+}
+
+} // namespace
+
+Handle<Object> popups::Open(std::string_view path, std::string_view name)
+{
+    const Handle<Object> popup = Show(path, name);
+    GameButton::m_KeyStopFlg = true;
+    return popup;
+}
+
+Handle<Object> popups::OpenMessage(std::string_view name)
+{
+    return Open(fmt::format("Prefab/Message/{}", name), name);
+}
+
+void popups::Close(Handle<Object> popup)
+{
+    Destroy(popup);
+    const auto stays = [](const Handle<Object>& child) { return !child->AwaitsDestruction(); };
+    if (GameMain::m_MessageObject->Children().CountIf(stays) <= kOwnChildren)
+        Release();
+}
+
+void popups::CloseAndRelease(Handle<Object> popup)
+{
+    Destroy(popup);
+    Release();
+}
+
+void ExtraButton::MessageDestroy()
+{
+    popups::Close(Owner());
+}
+
+void GameMain::AlertDisp(int id, std::string_view strTitle, std::string_view strMessage)
+{
+    m_DispAlertObject = Show("Prefab/AlertMessage", fmt::format("AlertMessage_{}", id));
+    TextEdit::SetGuiText(m_DispAlertObject, "AlertName", strTitle);
+    TextEdit::SetGuiText(m_DispAlertObject, "AlertComment", strMessage);
+}
