@@ -153,8 +153,12 @@ public:
     // Use. nBagItemIndex is the item's bag position, or kUnderfoot.
 
     void UseItem(int nBagItemIndex);
-    // Spends one use. The last takes this very item away, wherever in the bag it has moved to.
+    // Spends one use; the last consumes the item.
     static void UseItemCountDown(Ref<ItemData> clsItem, int nBagItemIndex);
+    // Takes this very item out of the bag or off the floor. Nothing when it is gone already.
+    static void Consume(Ref<ItemData> item);
+    // Still in the bag or on the floor.
+    static bool IsAtHand(const Ref<ItemData>& item);
 
     template <class Archive> void Fields(Archive& a)
     {

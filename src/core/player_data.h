@@ -25,6 +25,7 @@ public:
 
     static constexpr int C_BAG_DEFAULT_MAX = 20;
     static constexpr int C_DECK_DEFAULT_MAX = 20;
+    static constexpr int kLibrarySize = 10; // the books that take no room in a magic library
 
     static constexpr int C_EYE_DIV_ADD = 0;
     static constexpr int C_EYE_DIV_MNS = 1;

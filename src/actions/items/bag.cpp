@@ -10,8 +10,6 @@
 
 namespace {
 
-constexpr int kLibrarySize = 10; // books that take no room
-
 bool HasLibrary()
 {
     return GameMain::PlayerUnit()->HasTrait(Status::C_TYP_MAGIC_LIBRARY);
