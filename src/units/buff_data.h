@@ -150,9 +150,13 @@ public:
     // kBlocked stops an action or a step, lets an attack through a shell, skips a slowed turn, grants a
     // quickened one and suspends regeneration.
     int Execute(int nTiming);
+    // Uses up one turn or use, but never goes below 0, where the effect would last for ever.
+    void CountDown();
     // Removes the unit's effects whose count is 0, with what their ending does.
     static void Delete(Ref<UnitData> ud);
 
+    // One of the kinds that can run; any other number is a mere marker.
+    static bool IsKind(int nDiv);
     // The traits that give immunity and resistance to a kind, or -1.
     static int BuffToType(int nBuffId);
     static int BuffToLittleType(int nBuffId);

@@ -133,7 +133,7 @@ public:
     // Aims at the cell below.
     void NonTargetSkillReserve(int skillId);
     // Fires along a row, a column or a diagonal; false when the target is out of line or reach.
-    bool OutRangeAttack(Pos clsDistance, int nDistance, int nSkillId, int nRange);
+    bool OutRangeAttack(Pos clsDistance, int nDistance, int nSkillId, int nRange) override;
 
     const Ref<UnitData>& Unit() const override { return m_EnemeyUnit; }
 

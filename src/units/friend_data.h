@@ -105,10 +105,12 @@ public:
 
     // Its decision for this turn: a step starts at once, an attack or a skill is reserved.
     void FriendAiProc();
+    // The BuffData::C_LONG_* that it gives the player for as long as it lives.
+    std::optional<int> LongEffect() const;
     void FrontSkillReserve(Pos toPos, int skillId);
     void NonTargetSkillReserve(Pos toPos, int skillId);
     // Fires along a row or a column only; false when the target is out of line or reach.
-    bool OutRangeAttack(Pos clsDistance, int nDistance, int nSkillId, int nRange);
+    bool OutRangeAttack(Pos clsDistance, int nDistance, int nSkillId, int nRange) override;
 
     const Ref<UnitData>& Unit() const override { return m_FriendUnit; }
 

@@ -108,7 +108,7 @@ public:
 
     // Effective stats
 
-    // Replaces m_clsRealStatus: do not hold on to the old block across anything that may call this.
+    // Rebuilds m_clsRealStatus from the base block. Only current HP and stamina and the effect lists carry over.
     void SetRealStatus();
     // Back to the level-1 values with which every run starts.
     void PlayerStatusInit();
@@ -126,6 +126,7 @@ public:
                    bool nReserveFlg);
     // Starts the damage motion, which shows m_DamageArray and ends in death at 0 HP. Nothing once off the floor.
     void StartDamageMotion();
+    void ReserveDamageMotion();
     void ClearMotion();
     // The running motion, the reserved one and the repeats.
     void ClearAllMotions();
@@ -172,6 +173,8 @@ public:
     void EndBuff(int nDiv);
     // Under any of the four song effects.
     bool IsSinging() const;
+    // Singing to its own playing, which doubles what the performance gives.
+    bool SingsAlong() const;
 
     // Experience and levels. clsParent is the chip that shows the banner, or empty.
 
@@ -185,6 +188,8 @@ public:
     static Ref<Status> GetLevelUpStatus(const Ref<UnitData>& ud, int nUp, bool messageDisp);
     static Ref<Status> GetLevelDownStatus(const Ref<UnitData>& ud, int nUp);
     static int GetGrwStatus(int rate);
+    // The Status::C_SET_DAT_* that grow with levels, in the order in which they are rolled.
+    static const List<int> kGrowingStats;
 
     // Items. The bag and the equipment are always the player's.
 

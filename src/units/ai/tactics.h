@@ -1,9 +1,8 @@
 #pragma once
 
 #include "core/pos.h"
+#include "engine/base/list.h"
 #include "engine/base/ref.h"
-
-#include <initializer_list>
 
 class UnitData;
 
@@ -23,10 +22,14 @@ public:
     // One step toward the offset, or around what is in the way.
     void MoveToTarget(Pos clsDistance);
     // Takes the first of these steps that is permitted; false when none is.
-    bool TryStep(std::initializer_list<Pos> steps);
+    bool TryStep(const List<Pos>& steps);
     // Turns the unit, and returns the step ahead.
     Pos DirToPos(int nDirection);
+    // Turns the unit, and returns the cell ahead.
+    Pos TurnToward(Pos clsDistance);
     void AttackReserve(const Ref<UnitData>& targetUnit);
+    // Fires when the target is in line and nDistance is below nRange; false when it does not.
+    virtual bool OutRangeAttack(Pos clsDistance, int nDistance, int nSkillId, int nRange) = 0;
     // Leaves an attack or a skill for the turn loop to start, in place of any reserved before.
     void Reserve(int motion, Pos destination, int skillId);
 
