@@ -103,7 +103,7 @@ void AddEquipment(const Ref<UnitData>& unit)
         if (item->m_nItemId == 0)
             continue;
         unit->m_clsRealStatus->AddData(*item->m_clsRealStatus);
-        if (item->m_nEffectIndex != -1)
+        if (item->m_nEffectIndex != ItemData::kNoEffect)
             ItemEffect::EffectExecute(item, unit, ItemEffect::C_TMG_EQUIPE);
         item->ExecuteEquipeTypeArray(unit, EquipeTypeData::C_TYPE_ADD);
         item->ExecuteEquipeTypeArray(unit, EquipeTypeData::C_TYPE_JOB);
@@ -113,7 +113,7 @@ void AddEquipment(const Ref<UnitData>& unit)
 void MultiplyByEquipment(const Ref<UnitData>& unit)
 {
     for (const Ref<ItemData>& item : equipment::Worn(*unit))
-        if (item->m_nEffectIndex != -1)
+        if (item->m_nEffectIndex != ItemData::kNoEffect)
             item->ExecuteEquipeTypeArray(unit, EquipeTypeData::C_TYPE_MLP);
 }
 

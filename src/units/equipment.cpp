@@ -6,7 +6,7 @@
 #include "core/message_data.h"
 #include "core/player_data.h"
 #include "engine/scene/object.h"
-#include "menus/menu_item_disp.h"
+#include "menus/item/menu_item_disp.h"
 #include "units/unit_data.h"
 
 namespace {

@@ -18,7 +18,6 @@ constexpr int kDefaultSight = 3;
 
 // A calling item has no row of its own: it is an ordinary item, rewritten.
 constexpr int kCallItemModel = 1000;
-constexpr int kCallItemId = 999;
 constexpr int kCallItemKind = 99;
 constexpr int kCallItemIcon = 155;
 
@@ -69,10 +68,10 @@ Ref<ItemData> FriendData::CreateCallItem() const
     const Ref<ItemData> item = ItemData::Create(kCallItemModel, false);
     item->m_strRealName = m_FriendUnit->m_strName + "呼び出しの玉";
     item->m_strRealComment = m_FriendUnit->m_strName + "を呼び出すための玉";
-    item->m_nItemId = kCallItemId;
+    item->m_nItemId = ItemData::kPetCallId;
     item->m_nSelPrice = 0;
-    item->m_nEffectIndex = ItemEffect::C_EFT_CALL;
-    item->m_nItemDivMain = ItemData::C_MAIN_USE;
+    item->m_nEffectIndex = ItemEffect::C_EFT_CALL_MONSTER;
+    item->m_nItemDivMain = ItemData::C_MAIN_DIV_ITEM;
     item->m_nItemDivSub = kCallItemKind;
     item->m_nImageIndex = kCallItemIcon;
     item->m_nFriendArrayIndex = m_FriendId;

@@ -1,6 +1,7 @@
 // The motion of a plain attack: its swings, and how the player answers one. The blow itself is in blow.cpp.
 
 #include "actions/card_data.h"
+#include "actions/item_data.h"
 #include "actions/skill_data.h"
 #include "core/game_main.h"
 #include "core/player_data.h"
@@ -16,7 +17,6 @@
 
 namespace {
 
-constexpr int kBullet = 500;
 constexpr int kPoisedIcon = 199;
 
 void FlashCard(const UnitData& player)
@@ -90,13 +90,13 @@ void TryCounter(const Ref<UnitData>& player, UnitData& attacker)
 // A bullet buys a sure dodge and a counter.
 void TryGunKata(const Ref<UnitData>& player, UnitData& attacker)
 {
-    if (!player->HasTrait(Status::C_TYP_GUNKATA) || GameMain::m_PlayerData->CheckBag(kBullet) < 0)
+    if (!player->HasTrait(Status::C_TYP_GUNKATA) || GameMain::m_PlayerData->CheckBag(ItemData::C_BULLET) < 0)
         return;
     if (!GameMain::Roll(player->m_clsRealStatus->m_nLuc + 10))
         return;
     attacker.CounterSet(player);
     // First the bullet: a lock-on that ends with it rebuilds the stats, which would drop the mark.
-    SkillData::BulletUse(player, 1, kBullet);
+    SkillData::BulletUse(player, 1, ItemData::C_BULLET);
     player->m_clsRealStatus->AddTypeList(Status::C_TYP_GUNKATA_EXE);
     GameMain::SetMessageLog("ガン＝カタにより弾を1個消費した");
 }

@@ -75,7 +75,7 @@ void EatFromBag(const Ref<UnitData>& eater)
         bag.FindIf([](const Ref<ItemData>& item) { return item->m_nEffectIndex == ItemEffect::C_EFT_BADFOOD; });
     if (!meal)
         meal = bag.FindIf([](const Ref<ItemData>& item) {
-            return item->m_nItemDivMain == ItemData::C_MAIN_USE && item->m_nItemDivSub == ItemData::C_SUB_FOOD;
+            return item->m_nItemDivMain == ItemData::C_MAIN_DIV_ITEM && item->m_nItemDivSub == ItemData::C_SUB_DIV_FOOD;
         });
     if (!meal)
         return;

@@ -12,7 +12,7 @@
 #include "engine/scene/object.h"
 #include "floor/dungeon_object.h"
 #include "floor/map_data.h"
-#include "menus/menu_collection.h"
+#include "menus/collection/menu_collection.h"
 #include "play/game_disp.h"
 #include "units/buff_data.h"
 #include "units/enemy_data.h"
