@@ -71,11 +71,10 @@ fs::path OldLoadCopy()
     return {};
 }
 
-void QueueFailure(const std::string& what)
+void QueueFailure(const std::string& title, const std::string& whatFailed)
 {
-    const std::string text = fmt::format("データの{}に失敗しました、{}への問い合わせをお願いします", what,
-                                         resources::Setting("support_address"));
-    GameMain::m_arrDispMessage.Add({0, what + "失敗", text});
+    const std::string text = whatFailed + resources::Setting("support_address") + "への問い合わせをお願いします";
+    GameMain::m_arrDispMessage.Add({0, title, text});
 }
 
 template <class Save> bool SaveOrAlert(Save save)
@@ -123,7 +122,7 @@ bool SaveClass::Exists(std::string_view file)
 
 void SaveClass::QueueSaveFailure()
 {
-    QueueFailure("セーブ");
+    QueueFailure("セーブ失敗", "データのセーブに失敗しました、");
 }
 
 void SaveClass::DataSave()
@@ -153,7 +152,7 @@ Ref<PlayerData> SaveClass::DataLoad()
     if (!player) {
         // Without a copy the file itself is moved, or the next save would overwrite all there is.
         Attempt([&] { fs::rename(copied ? copy : file, fs::path(copy) += kRescueSuffix); });
-        QueueFailure("ロード");
+        QueueFailure("ロード失敗", "データのロードに失敗しました、");
     } else if (copied && !oldCopy.empty() && oldCopy != copy) {
         TryRemove(oldCopy);
     }
