@@ -5,6 +5,8 @@
 #include "engine/scene/component.h"
 #include "menus/widgets/entry_list.h"
 
+class EnemyData;
+
 // The menu that records what the player has met. A page is built when it is first shown; whoever
 // adds to a record sets the page's update flag.
 class MenuCollection : public Component {
@@ -82,6 +84,8 @@ public:
     Array<Array<bool>> m_CookFlg;
 
 private:
+    static Sprite PictureOf(const EnemyData& enemy);
+
     void ShowItemInformation() const;
     void ShowMonsterInformation() const;
     void ShowDrugInformation() const;

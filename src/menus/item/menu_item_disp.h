@@ -106,7 +106,7 @@ public:
     void BankMove(Items& arrFromData, Entries& arrFromObj, Items& arrToData, Entries& arrToObj,
                   std::string_view strToParent, std::string_view strHedString);
     // Only ticks them.
-    static void BankAllMove(const Entries& arrFromObj);
+    static void BankAllMove(const Entries& arrFromObj) { SetTicks(arrFromObj, true); }
 
     // The shop
 
@@ -127,7 +127,7 @@ public:
     void ItemSell(Items& arrFromData, Entries& arrFromObj, int nIndex);
     static void ItemSell(Items& arrFromData, int nIndex, bool saveFlg);
     // Only ticks them.
-    static void ItemAllSell(const Entries& arrFromObj);
+    static void ItemAllSell(const Entries& arrFromObj) { SetTicks(arrFromObj, true); }
 
     // Upgrades
 
@@ -192,16 +192,27 @@ private:
     void BuildShopPage();
     void BuildUpgradePage();
 
+    static bool IsOfKind(const ItemData& item, int nTargetKnd);
+    // Where the entry's item stands in the bag, the bank or the shop.
+    static int IndexOf(Handle<Object> entry);
+    static Entries Ticked(const Entries& list);
+    static void SetTicks(const Entries& list, bool on);
+    void DestroyEntry(Entries& list, int position);
     void DiscardEntries(Entries& list);
-    // Takes the ticked entries out of the list, and gives their indices.
-    List<int> RemoveTicked(Entries& list);
+    // The parent of a list's entries, ready to take new ones.
+    Handle<Object> ReopenList(std::string_view path) const;
 
+    void EnterBagPage();
     void ShowEquipment() const;
     void ShowBagInformation();
     void ShowShopInformation() const;
+    void AddShopEntry(const ItemData& item, int index, int side, Handle<Object> parent, std::string_view strHedString,
+                      Entries& list);
 
     // Empty unless the field holds a whole number of 0 or more.
     std::optional<std::int64_t> UpgradeCount() const;
+    // Negative when growth has taken the item past its limit.
+    int UpgradesLeft() const;
     void CheckUpgradeLimit(std::int64_t count);
     void PreviewUpgrade(int count);
     void AnimateArrows();
