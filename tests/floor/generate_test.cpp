@@ -13,8 +13,7 @@ class Generate : public DungeonTest {
 protected:
     void SetUp() override
     {
-        DungeonTest::SetUp();
-        StartRun();
+        StartNewGame();
         m_templates = {Template({"EN", "1", "1", "1", "9", "10", "1", "0"}), Template({"TR", "2", "4", "1", "9", "10"}),
                        Template({"IT", "3", "0", "1", "9", "10"})};
     }
@@ -232,7 +231,7 @@ TEST_F(Generate, AFixedFloorWallsItsOutlineAndEachRunPlaysACopy)
     EXPECT_NE(copy->m_TrapArray[1]->Trap(), fixed.m_TrapArray[1]->Trap());
     EXPECT_NE(copy->m_ItemArray[0]->Item(), fixed.m_ItemArray[0]->Item());
     EXPECT_TRUE(copy->Cell({7, 0}).m_MapDisp);
-    EXPECT_TRUE(copy->CheckWithRoom(Player(), AddDummy(Near(1, 0))));
+    EXPECT_TRUE(copy->CheckWithRoom(Player(), MakeRef<UnitData>()));
 
     MapData::CrateMapdataFile(copy->m_MapData, "floor.txt");
     EXPECT_TRUE(files::Read(files::DataFolder() / "floor.txt").ends_with("-1\n-1\t8\t8\t8\t-1\n"));
