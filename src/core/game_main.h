@@ -207,7 +207,7 @@ public:
     static inline bool m_TextUpdateFlg = false;
     static inline List<MessageData> m_arrDispMessage; // alerts that wait their turn
     static inline Handle<Object> m_DispAlertObject;   // the alert or detail popup opened last
-    static inline Random rnd;                         // every random decision of the rules
+    static inline Random rnd{0};                      // every random decision of the rules
 
     // Objects of the main scene
 
