@@ -74,11 +74,11 @@ void MenuItemDisp::BuildBankPage()
 {
     m_InfBank = info::Create("Prefab/Information/ItemBankInformation");
     m_BankEquipeDetaile = m_InfBank->Find("DetailButton");
+    const Handle<Object> page = Instantiate("Prefab/Menu/Item/ItemBank", m_objPage[C_SUB_PAGE_BNK], "ItemBank");
     for (const char* name : kActionButtons)
-        m_BankButton.Add(m_InfBank->Find(name));
+        m_BankButton.Add(m_InfBank->Find(name) ? m_InfBank->Find(name) : page->Find(name));
     ButtonActiveChange(m_BankButton[C_BNK_BTN_UPG], false);
 
-    const Handle<Object> page = Instantiate("Prefab/Menu/Item/ItemBank", m_objPage[C_SUB_PAGE_BNK], "ItemBank");
     List<std::string> ranges;
     for (int last = kBankPageSize; last <= GameMain::C_BNK_ITEM_NUM; last += kBankPageSize)
         ranges.Add(fmt::format("{}～{}", last - kBankPageSize + 1, last));
