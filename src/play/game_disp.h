@@ -116,11 +116,14 @@ private:
     void BuildMiniMap();
     void MoveSightMask() const;
 
-    // The turn loop's stages. Those that return bool say whether the frame goes on.
-    void RunFrame();
-    bool CountTurn();
-    void Starve();
-    void Regenerate(bool suspended);
+    // The stages of a frame. Each says whether the frame goes on.
+    bool BeginTurn();
+    bool PlayPlayer();
+    bool PlayProjectile();
     bool PlayAllies();
-    void EndCycle();
+    bool EndAlliesPhase();
+    bool PlayEnemies();
+    bool EndCycle();
+    // The player has died, or left the floor, within this frame.
+    bool HasEnded() const;
 };

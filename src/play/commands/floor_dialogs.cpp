@@ -1,0 +1,94 @@
+// The answers to the questions that a floor asks. Each handler sits on the root of its dialog.
+
+#include "core/adventure_data.h"
+#include "core/clear_data.h"
+#include "core/game_main.h"
+#include "core/popups.h"
+#include "engine/scene/registry.h"
+#include "floor/trap_data.h"
+#include "menus/extra_button.h"
+#include "play/result/losses.h"
+#include "play/result/reward_ads_script.h"
+
+namespace {
+
+const auto registered = Register<ExtraButton>("ExtraButton")
+                            .Handler("DispAlertMessage", &ExtraButton::DispAlertMessage)
+                            .Handler("StairsYes", &ExtraButton::StairsYes)
+                            .Handler("StairsNo", &ExtraButton::StairsNo)
+                            .Handler("ContinueYes", &ExtraButton::ContinueYes)
+                            .Handler("ContinueNo", &ExtraButton::ContinueNo)
+                            .Handler("ReturnYes", &ExtraButton::ReturnYes)
+                            .Handler("ReturnNo", &ExtraButton::ReturnNo)
+                            .Handler("DeathReturn", &ExtraButton::DeathReturn)
+                            .Handler("DeathCm", &ExtraButton::DeathCm)
+                            .Handler("SurrenderYes", &ExtraButton::SurrenderYes)
+                            .Handler("SurrenderNo", &ExtraButton::SurrenderNo);
+
+} // namespace
+
+void ExtraButton::DispAlertMessage()
+{
+    popups::Close(Owner());
+}
+
+void ExtraButton::StairsYes()
+{
+    TrapData::MoveFloor();
+    popups::CloseAndRelease(Owner());
+}
+
+void ExtraButton::StairsNo()
+{
+    popups::CloseAndRelease(Owner());
+}
+
+void ExtraButton::ContinueYes()
+{
+    ++GameMain::m_AdvInf->m_DungeonLoopCnt;
+    GameMain::m_AdvInf->m_nNowFloor = 0;
+    StairsYes();
+}
+
+void ExtraButton::ContinueNo()
+{
+    popups::CloseAndRelease(Owner());
+}
+
+void ExtraButton::ReturnYes()
+{
+    TrapData::ReturnBase(ClearData::C_END_CLEAR);
+    popups::CloseAndRelease(Owner());
+    ++GameMain::m_AdvInf->m_nNowFloor; // so that the last floor counts as passed
+}
+
+void ExtraButton::ReturnNo()
+{
+    popups::CloseAndRelease(Owner());
+}
+
+void ExtraButton::DeathReturn()
+{
+    losses::LoseGold();
+    losses::LoseBelongings();
+    TrapData::ReturnBase(ClearData::C_END_DEATH);
+    popups::CloseAndRelease(Owner());
+}
+
+void ExtraButton::DeathCm()
+{
+    popups::CloseAndRelease(Owner());
+    RewardAdsScript::ShowRewardedAd();
+}
+
+void ExtraButton::SurrenderYes()
+{
+    losses::LoseBelongings();
+    TrapData::ReturnBase(ClearData::C_END_SURRENDER);
+    popups::CloseAndRelease(Owner());
+}
+
+void ExtraButton::SurrenderNo()
+{
+    popups::CloseAndRelease(Owner());
+}
