@@ -37,6 +37,7 @@ public:
 
     void StairsYes();
     void StairsNo();
+    void FallOk();
     void ContinueYes();
     void ContinueNo();
     void ReturnYes();

@@ -1,3 +1,4 @@
+#include "core/clear_data.h"
 #include "core/save_class.h"
 #include "play/game_button.h"
 #include "play/game_disp.h"
@@ -83,6 +84,17 @@ TEST_F(FloorChange, NothingInFlightOrReservedReachesTheNextFloorOrItsCheckpoint)
     PassTurns();
 }
 
+TEST_F(FloorChange, NothingInFlightOrReservedOutlivesTheRun)
+{
+    StartRun();
+    Player()->ItemThrow(ItemData::Create(kHerb, false));
+    Player()->MotionSet(UnitData::C_MTN_MOVE, nullptr, Near(3, 3), UnitData::kNoSkill, 3, true);
+    TrapData::ReturnBase(ClearData::C_END_RETURN);
+
+    EXPECT_FALSE(GameDisp::m_FlyingObject);
+    EXPECT_EQ(Player()->m_MotionReserve, UnitData::C_MTN_NON);
+}
+
 TEST_F(FloorChange, ABoxUpgradesToTenAndPassingItemsVanishAfterTheCheckpoint)
 {
     StartRun();
@@ -106,7 +118,7 @@ TEST_F(FloorChange, APitLeadsDownExceptOnTheLastFloor)
         Run().m_NowDungeonData->m_strFloor = lastFloor;
         AddTrap(Near(1, 0), TrapData::C_TRAP_FALL);
         Step(kRight);
-        Answer("FallMessage/OkButton");
+        Answer("FallMessage/Close");
         EXPECT_EQ(Run().m_nNowFloor, floorAfter);
         EXPECT_FALSE(Shown("FallMessage") || GameButton::m_KeyStopFlg);
     }

@@ -2,6 +2,7 @@
 
 #include "core/adventure_data.h"
 #include "core/clear_data.h"
+#include "core/dungeon_data.h"
 #include "core/game_main.h"
 #include "core/popups.h"
 #include "engine/scene/registry.h"
@@ -16,6 +17,7 @@ const auto registered = Register<ExtraButton>("ExtraButton")
                             .Handler("DispAlertMessage", &ExtraButton::DispAlertMessage)
                             .Handler("StairsYes", &ExtraButton::StairsYes)
                             .Handler("StairsNo", &ExtraButton::StairsNo)
+                            .Handler("FallOk", &ExtraButton::FallOk)
                             .Handler("ContinueYes", &ExtraButton::ContinueYes)
                             .Handler("ContinueNo", &ExtraButton::ContinueNo)
                             .Handler("ReturnYes", &ExtraButton::ReturnYes)
@@ -40,6 +42,15 @@ void ExtraButton::StairsYes()
 
 void ExtraButton::StairsNo()
 {
+    popups::CloseAndRelease(Owner());
+}
+
+// A floor below the last would have no way out.
+void ExtraButton::FallOk()
+{
+    const AdventureData& run = *GameMain::m_AdvInf;
+    if (run.m_nNowFloor != run.m_NowDungeonData->LastFloor())
+        TrapData::MoveFloor();
     popups::CloseAndRelease(Owner());
 }
 

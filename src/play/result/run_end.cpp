@@ -129,6 +129,7 @@ void TrapData::ReturnBase(int reson)
     Application::SetTargetFrameRate(GameMain::C_FRAME_RATE);
     UnitData::m_MoveFrame = kTownStepFrames;
     GameMain::m_AdvInf->m_Reason = reson;
+    StopAllMotions();
 
     for (const Handle<Object>& part : {GameMain::View()->m_MiniMapPanel, GameMain::m_GameDispObject,
                                        GameMain::m_GameObjectMask, GameMain::m_GameDispMask})
