@@ -10,7 +10,9 @@ class Object;
 // backdrop that blocks taps. The lock is GameButton::m_KeyStopFlg.
 namespace popups {
 
-// Puts the template on the layer, shows the layer and sets the lock.
+// Puts the template on the layer and shows the layer.
+Handle<Object> Show(std::string_view path, std::string_view name);
+// The same, and sets the lock.
 Handle<Object> Open(std::string_view path, std::string_view name);
 // The same for "Prefab/Message/" + name.
 Handle<Object> OpenMessage(std::string_view name);

@@ -8,6 +8,7 @@
 // A button of a menu's base page. It opens the page after its row number, or a feature's dialog.
 class PublicMenuButton : public Component {
 public:
+    void Start() override;
     void Update() override;
 
     void ButtonSelect();

@@ -14,13 +14,6 @@ constexpr int kOwnChildren = 1; // the backdrop
 
 const auto registered = Register<ExtraButton>("ExtraButton").Handler("MessageDestroy", &ExtraButton::MessageDestroy);
 
-Handle<Object> Show(std::string_view path, std::string_view name)
-{
-    const Handle<Object> popup = Instantiate(path, GameMain::m_MessageObject, name);
-    GameMain::m_MessageObject->SetActive(true);
-    return popup;
-}
-
 void Release()
 {
     GameMain::m_MessageObject->SetActive(false);
@@ -28,6 +21,13 @@ void Release()
 }
 
 } // namespace
+
+Handle<Object> popups::Show(std::string_view path, std::string_view name)
+{
+    const Handle<Object> popup = Instantiate(path, GameMain::m_MessageObject, name);
+    GameMain::m_MessageObject->SetActive(true);
+    return popup;
+}
 
 Handle<Object> popups::Open(std::string_view path, std::string_view name)
 {
@@ -62,7 +62,7 @@ void ExtraButton::MessageDestroy()
 
 void GameMain::AlertDisp(int id, std::string_view strTitle, std::string_view strMessage)
 {
-    m_DispAlertObject = Show("Prefab/AlertMessage", fmt::format("AlertMessage_{}", id));
+    m_DispAlertObject = popups::Show("Prefab/AlertMessage", fmt::format("AlertMessage_{}", id));
     TextEdit::SetGuiText(m_DispAlertObject, "AlertName", strTitle);
     TextEdit::SetGuiText(m_DispAlertObject, "AlertComment", strMessage);
 }

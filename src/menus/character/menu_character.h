@@ -62,6 +62,8 @@ public:
     // False when the skill stays, or was not equipped.
     bool SkilRelease(int nReleaseID);
     void SkilAllRelease();
+    // It belongs to a mastered job, or the current job has learned it.
+    static bool IsSkillOffered(int skillId);
     // Equips that place of the job on the detail page.
     void SkillSet(int nSkill);
     void SkillInitialize() { m_InfSkillIndex = kNoSelection; }
@@ -96,8 +98,8 @@ public:
     static inline Entries m_ImgeButtonArray; // by portrait
 
     static inline const Array<bool> m_bScrollDisp{true, true, false, false, false, false, false, false}; // elastic
-    static inline const Array<std::string> m_strEquipeName{
-        "CRRightValue", "CRLeftValue", "CRHeadValue", "CRBodyValue", "CRFootValue", "CRAcs1Value", "CRAcs2Value"};
+    static inline const Array<std::string> m_strEquipeName{"CRRightValue", "CRLeftValue", "CRHeadValue", "CRBodyValue",
+                                                           "CRFootValue",  "CRAcs1Value", "CRAcs2Value"};
 
     Entries m_objPage;
 

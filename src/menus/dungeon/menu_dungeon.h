@@ -18,7 +18,7 @@ public:
     List<Handle<Object>> arrButon;
 
 private:
-    Handle<Object> CreateButton(const DungeonData& dungeon) const;
+    void FillButton(Handle<Object> button, const DungeonData& dungeon) const;
 };
 
 // One dungeon of the list.

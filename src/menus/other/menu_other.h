@@ -23,6 +23,8 @@ public:
 
     // Sets the toggles of the HUD's page from the options.
     void SetOptionToCheck();
+    // Marks the button of the group that carries this value.
+    static void MarkChoice(const List<Handle<Object>>& group, int value);
 
     static inline const Array<bool> m_bScrollDisp{true, true, true, true, false}; // elastic
 

@@ -5,6 +5,7 @@
 #include "engine/scene/handle.h"
 
 #include <array>
+#include <string>
 #include <string_view>
 
 class Object;
@@ -22,6 +23,9 @@ std::array<Stat, 7> SevenStats(const Status& status);
 // Writes the seven stats into the texts prefix + "Str" + suffix and so on. `format` is that of fmt.
 void SetStats(Handle<Object> panel, std::string_view prefix, std::string_view suffix, const Status& status,
               std::string_view format = "{}");
+
+// 0.5 reads "50%".
+std::string Percent(float share);
 
 // An empty sprite makes the image invisible.
 void SetPicture(Handle<Object> panel, std::string_view path, Sprite sprite, Color tint = kWhite);

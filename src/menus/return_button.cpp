@@ -1,0 +1,83 @@
+#include "menus/return_button.h"
+
+#include "core/game_main.h"
+#include "core/popups.h"
+#include "engine/scene/registry.h"
+#include "floor/map_data.h"
+#include "menus/character/menu_character.h"
+#include "menus/item/menu_item_disp.h"
+#include "units/friend_data.h"
+#include "units/unit_data.h"
+
+namespace {
+
+const auto registered = Register<ReturnButton>("ReturnButton").Handler("ButtonSelect", &ReturnButton::ButtonSelect);
+
+constexpr int kBasePage = 0;
+
+int PageAbove(int menu, int page)
+{
+    if (menu == GameMain::C_MENU_DISP_CHR && page == MenuCharacter::C_SUB_PAGE_JOB_DTL)
+        return MenuCharacter::C_SUB_PAGE_JOB;
+    if (menu == GameMain::C_MENU_DISP_CHR && page == MenuCharacter::C_SUB_PAGE_SKL_SLT)
+        return MenuCharacter::C_SUB_PAGE_SKL;
+    if (menu == GameMain::C_MENU_DISP_ITM && page == MenuItemDisp::C_SUB_PAGE_UPD)
+        return MenuItemDisp::C_SUB_PAGE_BAG;
+    return kBasePage;
+}
+
+// What opening the menus from a run took away.
+void RestoreTownButtons()
+{
+    for (const int menu : {GameMain::C_MENU_DISP_CHR, GameMain::C_MENU_DISP_ITM})
+        for (const int row : {1, 2}) // jobs and skills; bank and shop
+            GameMain::m_MenuButtonArray[menu][row]->SetActive(true);
+    MenuCharacter::Instance()->m_ButtonJob->SetActive(true);
+    MenuCharacter::Instance()->m_ButtonSkill->SetActive(true);
+
+    const Handle<MenuItemDisp> items = MenuItemDisp::Instance();
+    for (const int button :
+         {MenuItemDisp::C_BAG_INF_BTN_UPG, MenuItemDisp::C_BAG_INF_BTN_SEL, MenuItemDisp::C_BAG_INF_BTN_BNK})
+        items->m_BagInfButton[button]->SetActive(true);
+    items->m_BagTrashButton->SetActive(false);
+    items->m_BagThrowButton->SetActive(false);
+}
+
+void ResumeRun()
+{
+    GameMain::m_gameMode = GameMain::C_MODE_DUNGEON;
+    RestoreTownButtons();
+
+    for (const Handle<Object>& tab : GameMain::m_UnderButton)
+        tab->SetActive(false);
+    GameMain::m_UnderPanel->SetActive(false);
+    GameMain::m_MenuBack->SetActive(true);
+    GameMain::m_objMenuBase->SetActive(false);
+    GameMain::m_ControlCanvas->SetActive(true);
+    GameMain::m_MapCanvas->SetActive(true);
+    GameMain::m_InformationObject->SetActive(false);
+
+    for (const Ref<FriendData>& ally : GameMain::Map()->m_FriendArray) {
+        if (UnitData& unit = *ally->m_FriendUnit; unit.m_MotionDiv == UnitData::C_MTN_NON && unit.m_MotionDst) {
+            unit.m_MotionDep.reset();
+            unit.m_MotionDst.reset();
+        }
+    }
+}
+
+} // namespace
+
+void ReturnButton::ButtonSelect()
+{
+    const int menu = GameMain::m_dispMode, page = GameMain::m_dispSubMode;
+    // During a run these two menus have no base page to go up to.
+    const bool isRunsOwnMenu = GameMain::m_gameMode == GameMain::C_MODE_DGNMENU &&
+                               (menu == GameMain::C_MENU_DISP_CHR || menu == GameMain::C_MENU_DISP_ITM);
+
+    if (GameMain::m_gameMode == GameMain::C_MODE_DUNGEON)
+        popups::Open("Prefab/SurrenderMessage", "SurrenderMessage");
+    else if (page != kBasePage && !isRunsOwnMenu)
+        GameMain::RequestPage(menu, PageAbove(menu, page));
+    else
+        ResumeRun();
+}

@@ -1,0 +1,65 @@
+#include "menus/widgets/entry_list.h"
+
+#include "core/text_edit.h"
+#include "engine/scene/registry.h"
+#include "engine/ui/image.h"
+#include "menus/extra_button.h"
+#include "menus/widgets/info_panel.h"
+
+namespace {
+
+// Frames an entry while it has the tint of the selected one, which alone is easy to miss.
+class SelectionFrame : public Component {
+public:
+    void Arrange() override { outline->SetActive(Owner()->Get<Image>()->GetColor() == entries::kOn); }
+
+    Handle<Object> outline;
+};
+
+const auto registered = Register<SelectionFrame>("SelectionFrame").Field("outline", &SelectionFrame::outline);
+
+} // namespace
+
+namespace entries {
+
+Handle<Object> Add(List<Handle<Object>>& list, std::string_view path, Handle<Object> parent, std::string_view name)
+{
+    list.Add(Instantiate(path, parent, name));
+    return list.Last();
+}
+
+void SetIds(Handle<Object> entry, int buttonId, int subInf)
+{
+    const Handle<ExtraButton> button = entry->Get<ExtraButton>();
+    button->m_nButtonId = buttonId;
+    button->m_nSubInf = subInf;
+}
+
+void Label(Handle<Object> entry, std::string_view nameChild, std::string_view name, Sprite icon, Color tint)
+{
+    TextEdit::SetGuiText(entry, nameChild, name);
+    info::SetPicture(entry, "Image", icon, tint);
+}
+
+void Tint(Handle<Object> entry, Color color)
+{
+    entry->Get<Image>()->SetColor(color);
+}
+
+void Highlight(const List<Handle<Object>>& list, int position, Color off)
+{
+    for (int i = 0; i < list.Count(); ++i)
+        Tint(list[i], i == position ? kOn : off);
+}
+
+void Clear(List<Handle<Object>>& list)
+{
+    for (const Handle<Object>& entry : list) {
+        if (entry)
+            entry->SetName("dst");
+        Destroy(entry);
+    }
+    list.Clear();
+}
+
+} // namespace entries
