@@ -183,7 +183,7 @@ void DungeonObject::CreateFlyingObject(int nDiv, Pos clsPos, Value obj, Ref<Unit
     object->m_ObjectDiv = nDiv;
     object->m_clsUnit = clsUnit;
 
-    const Handle<Object> picture = Instantiate("Prefab/FlyingChip", GameMain::m_GameObjectBase);
+    const Handle<Object> picture = Instantiate("Prefab/FlyingChip", GameMain::m_GameObjectBase, "FlyingChip");
     picture->Get<Image>()->SetSprite(spr);
     picture->Get<Image>()->SetColor(color);
     picture->MoveBy(GameDisp::CellOffset(clsPos));

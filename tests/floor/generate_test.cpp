@@ -213,16 +213,16 @@ TEST_F(Generate, DrawsTheFloorsTemplatesByWeightWithOneMoreForTheFirst)
 TEST_F(Generate, AFixedFloorWallsItsOutlineAndEachRunPlaysACopy)
 {
     m_templates.Add(Template({"IT", "1", "0"}));
-    const MapData fixed(
-        3,
-        {"0;0;0;0;0;;;", "0;9999;0;1;0;;;", "0;0;0;0;0;0;0;0", "0;2;0;0;0;0;-9999;0", "0;0;77;0;0;0;0;0", "0;0;0;0;0"},
-        m_templates);
+    const MapData fixed(3,
+                        {"0;0;0;0;0;;;", "0;9999;0;1;0;;;", "0;0;0;0;0;0;0;0", "0;2;0;0;0;0;-9999;0",
+                         "0;0;77;0;0;0;0;0", "0;0;0;0;0;;;"},
+                        m_templates);
     EXPECT_EQ(Describe(fixed), " AAA    \n"
-                               "B...D   \n"
-                               "B....AA \n"
+                               "B...J   \n"
+                               "B....JA \n"
                                "B......D\n"
-                               "B....HH \n"
-                               " HHH \n"
+                               "B....CH \n"
+                               " HHH    \n"
                                "6,3 3,1 1,1 1,3 3,1");
 
     const Ref<MapData> copy = fixed.Clone();
@@ -234,7 +234,7 @@ TEST_F(Generate, AFixedFloorWallsItsOutlineAndEachRunPlaysACopy)
     EXPECT_TRUE(copy->CheckWithRoom(Player(), MakeRef<UnitData>()));
 
     MapData::CrateMapdataFile(copy->m_MapData, "floor.txt");
-    EXPECT_TRUE(files::Read(files::DataFolder() / "floor.txt").ends_with("-1\n-1\t8\t8\t8\t-1\n"));
+    EXPECT_TRUE(files::Read(files::DataFolder() / "floor.txt").ends_with("-1\n-1\t8\t8\t8\t-1\t-1\t-1\t-1\n"));
 }
 
 TEST_F(Generate, RefusesBrokenRows)
