@@ -60,7 +60,7 @@ bool Reveal(Handle<Object> panel)
 
 Handle<Object> Create(std::string_view path)
 {
-    const Handle<Object> panel = Instantiate(path, GameMain::m_InformationObject);
+    const Handle<Object> panel = Instantiate(path, GameMain::m_InformationObject, path.substr(path.rfind('/') + 1));
     panel->SetActive(false);
     return panel;
 }
