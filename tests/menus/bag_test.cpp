@@ -86,7 +86,7 @@ TEST_F(BagPage, OffersInTownOnlyWhatWorksThere)
         SCOPED_TRACE(cases[i].item);
         Press(Entry(i));
         EXPECT_EQ(IsOn("UseButton"), cases[i].use);
-        for (const char* button : {"EquipeButton", "UpgradeButton", "ItemBagInformation/DetailButton"})
+        for (const char* button : {"EquipeButton", "UpgradeButton", "DetailButton"})
             EXPECT_EQ(IsOn(button), cases[i].equip) << button;
         EXPECT_TRUE(IsOn("BankButton") && IsOn("SelButton"));
     }
@@ -231,7 +231,7 @@ TEST_F(EquipmentDetail, ShowsStatsDifferencesAndTraits)
     sword->Upgrade(3);
     Open(kBagRow);
     Press(Entry(0));
-    Press("ItemBagInformation/DetailButton");
+    Press("DetailButton");
 
     EXPECT_EQ(TextOf("EquipeDetailMessage/ItemInfPanel/InfItemName"), "鋼の剣+3");
     EXPECT_EQ(TextOf("UpgradeLabel/Value"), "3 / 9");

@@ -93,7 +93,7 @@ TEST_F(BankPage, WorksOnItsSecondPage)
     Press("BankBankButton_000");
     EXPECT_EQ(TextOf("InfBankName"), "鋼の剣");
     EXPECT_EQ(scene::Require("BankBankButton_000")->Get<Image>()->GetColor(), kWhite);
-    Press("ItemBankInformation/DetailButton");
+    Press("DetailButton");
     Press("EquipeDetailMessage/Close");
 
     Press("BankBankButton_000/MoveCheck");
