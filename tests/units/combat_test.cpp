@@ -1,0 +1,376 @@
+#include "actions/card_data.h"
+#include "actions/skill_data.h"
+#include "core/job.h"
+#include "engine/ui/image.h"
+#include "play/game_button.h"
+#include "play/game_disp.h"
+#include "units/equipment.h"
+#include "units/unit_chip.h"
+#include "units/units_test.h"
+
+namespace {
+
+// A blank player with a dummy in front.
+class Combat : public UnitsTest {
+public:
+    void SetUp() override { StartDuel(); }
+    void StartDuel()
+    {
+        StartBlank();
+        foe = AddDummy(Near(1, 0));
+    }
+
+    // For one hit: these go with the next rebuild.
+    static void SetTraits(const Ref<UnitData>& unit, const List<int>& traits)
+    {
+        Stats(unit).m_arrTypeList.Clear();
+        for (int trait : traits)
+            Stats(unit).AddTypeList(trait);
+    }
+
+    void FoeAttacks()
+    {
+        foe->MotionSet(UnitData::C_MTN_ATTACK, foe->Chip(), Player()->m_clsPos, UnitData::kNoSkill, 4, true);
+        PassTurns();
+    }
+
+    Ref<UnitData> foe;
+};
+
+TEST_F(Combat, TraitsScaleTheDamage)
+{
+    struct Case {
+        List<int> attacker, defender;
+        int attackersHp;
+        int damage; // of 100
+    };
+    using T = Status;
+    for (const Case& c : {
+             Case{{}, {}, 1000, 100},
+             {{T::C_TYP_COUNTER_EXE, T::C_TYP_EX_COUNTER_EXE, T::C_TYP_KYOUJIN}, {}, 1000, 250},
+             {{T::C_TYP_HUMAN_ATTACK, T::C_TYP_DRAGON_BLADE}, {T::C_TYP_HUMAN}, 1000, 150},
+             {{T::C_TYP_KARINO_TISHIKI, T::C_TYP_DRAGON_BLADE}, {T::C_TYP_KRMONO, T::C_TYP_DRAGON}, 1000, 200},
+             {{T::C_TYP_DAMON_BANE, T::C_TYP_HOLY_BLADE, T::C_TYP_HOLY_UP}, {T::C_TYP_DARK}, 1000, 205},
+             {{T::C_TYP_NIGHT_BLADE, T::C_TYP_BLOOD_RED}, {}, 1000, 150},
+             {{T::C_TYP_PINCH_CHANSE}, {}, 201, 100},
+             {{T::C_TYP_PINCH_CHANSE}, {}, 200, 121}, // 1.2 is a little more in single precision
+             {{T::C_TYP_REVENGE}, {}, 10, 300},
+             {{T::C_TYP_REVENGE}, {}, 80, 200},
+             {{T::C_TYP_REVENGE}, {}, 600, 210},
+             {{T::C_TYP_REVENGE}, {}, 1000, 100},
+             {{T::C_TYP_DARK}, {T::C_TYP_DARK_BLESS}, 1000, 80},
+             {{}, {T::C_TYP_NORN}, 1000, 50},
+             {{T::C_TYP_TEMP_DIVINE}, {T::C_TYP_DARK}, 1000, kSturdyHp},
+             {{T::C_TYP_TEMP_KILLING}, {T::C_TYP_NOT_KILLING}, 1000, 100},
+         }) {
+        SetTraits(Player(), c.attacker);
+        SetTraits(foe, c.defender);
+        Stats(Player()).m_nNowHp = c.attackersHp;
+        Stats(foe).m_nNowHp = kSturdyHp;
+        EXPECT_EQ(PlainHit(Player(), foe, 100), c.damage)
+            << "first trait " << c.attacker.FindIf([](int) { return true; });
+    }
+}
+
+TEST_F(Combat, CompanyCountsOnBothSides)
+{
+    const Ref<UnitData> second = AddDummy(Near(-1, 1));
+    AddDummy(Near(5, 5));
+    AddAlly(Near(0, 4));
+    HoldCard(CardData::C_WAIT_RENKEI_SENTOU);
+    SetTraits(Player(), {Status::C_TYP_BLOOD_RED, Status::C_TYP_CONBINATION, Status::C_TYP_KONOE_BUTAI});
+    EXPECT_FLOAT_EQ(Player()->GetAttackRate(foe, nullptr), 2.1f);
+    SetTraits(second, {Status::C_TYP_ENEMY_RENKEI});
+    EXPECT_EQ(PlainHit(second, Player(), 10), 11 + 2);
+}
+
+TEST_F(Combat, ChancesKeepWithinTheirBounds)
+{
+    EXPECT_EQ(Player()->GetCriticalRate(foe), 1);
+    EXPECT_EQ(Player()->GetKillRate(foe), 0);
+    SetTraits(Player(), {Status::C_TYP_MURAMASA});
+    EXPECT_EQ(Player()->GetKillRate(foe), 1);
+
+    SetStat(Player(), &Status::m_nLuc, 90);
+    SetTraits(Player(), {Status::C_TYP_KILLING, Status::C_TYP_INOTI_KARU, Status::C_TYP_DEATH_SCYTHE});
+    EXPECT_EQ(Player()->GetCriticalRate(foe), 60);
+    EXPECT_EQ(Player()->GetKillRate(foe), 70);
+    EXPECT_EQ(Player()->GetAvoidRate(foe), 50);
+    SetTraits(Player(), {Status::C_TYP_LIMIT_BREAK, Status::C_TYP_STYLISH});
+    SetTraits(foe, {Status::C_TYP_TYOKKAN});
+    EXPECT_EQ(Player()->GetAvoidRate(foe), 80 - 10 + 20);
+    Player()->SetBuff(nullptr, "全力逃走", BuffData::C_DIV_AVOID, nullptr, 5, 0);
+    EXPECT_EQ(Player()->GetAvoidRate(foe), 90 - 10);
+}
+
+TEST_F(Combat, AKillOutshinesACriticalHitAndAlertsNobodyWhenAvoided)
+{
+    const Ref<EnemyData> record = Map()->m_EnemyArray[0]->Enemy();
+    const int sight = record->m_Eye;
+    Give(foe, BuffData::C_DIV_TAIM_AVOID, 9);
+    Rig({kHigh, kHigh, {69}});
+    UnitData::AtackCalc(Player(), foe, 5, nullptr);
+    Rig({kLow, kHigh, kHigh});
+    UnitData::AtackCalc(Player(), foe, 5, nullptr);
+    EXPECT_EQ(record->m_Eye, sight + 5);
+
+    SetTraits(Player(), {Status::C_TYP_TEMP_KILLING});
+    Rig({kLow, kHigh, kHigh});
+    UnitData::AtackCalc(Player(), foe, 5, nullptr);
+    EXPECT_TRUE(foe->m_DamageArray == (List<int>{0, 8, kSturdyHp}));
+    EXPECT_EQ(TimesLogged("クリティカル！"), 1);
+    EXPECT_TRUE(Logged("は必殺の一撃を放った"));
+}
+
+TEST_F(Combat, ShieldGoddessAndShellEachTakeTheirShare)
+{
+    Give(Player(), BuffData::C_DIV_SHELD_GURD, 9);
+    SetTraits(Player(), {Status::C_TYP_GURDE, Status::C_TYP_NORN});
+    HoldCard(CardData::C_WAIT_KAME_KOURA);
+    for (int expected : {18, 18, 18, 35})
+        EXPECT_EQ(PlainHit(foe, Player(), 100), expected);
+    EXPECT_EQ(GameMain::m_PlayerData->m_GraveyardArray.Count(), 1);
+    EXPECT_EQ(Stats(Player()).m_nNowStamina, 88);
+}
+
+TEST_F(Combat, HitsCanBeCancelled)
+{
+    for (const auto& [trait, line] : {std::pair{Status::C_TYP_PARYNG, "は攻撃を弾いた"},
+                                      {Status::C_TYP_ZANZOU, "の残像を攻撃した"},
+                                      {Status::C_TYP_ARMAGEST, "は攻撃を先読みして回避した"}}) {
+        SetTraits(foe, {trait});
+        Rig({{1}, kLow});
+        EXPECT_FALSE(foe->CheckAttackChancel(Player(), nullptr));
+        EXPECT_TRUE(foe->CheckAttackChancel(Player(), nullptr));
+        EXPECT_TRUE(Logged(line));
+    }
+    SetTraits(Player(), {Status::C_TYP_SPELL_BRAKE});
+    EXPECT_FALSE(Player()->CheckAttackChancel(foe, nullptr));
+    EXPECT_TRUE(Player()->CheckAttackChancel(foe, SkillData::GetSkillFromMaster(SkillData::C_SKILL_FIRE)));
+
+    foe->m_DamageArray.Clear();
+    Give(foe, BuffData::C_DIV_FLY_LONG, 1);
+    EXPECT_EQ(PlainHit(Player(), foe, 9), 0);
+    EXPECT_TRUE(foe->m_DamageArray.Empty());
+    Give(Player(), BuffData::C_DIV_FLY_LONG, 1);
+    EXPECT_EQ(PlainHit(Player(), foe, 9), 9);
+}
+
+TEST_F(Combat, ASurvivorCatchesTheAttackersAilments)
+{
+    SetStat(Player(), &Status::m_nLuc, 160);
+    SetTraits(Player(), {Status::C_TYP_IJOU_UP, Status::C_TYP_FLAMBERG, Status::C_TYP_POISON_ATTACK,
+                         Status::C_TYP_CONFUSE_ATTACK, Status::C_TYP_PARALYZE_ATTACK});
+    PlainHit(Player(), foe, 1);
+    for (const auto& [kind, turns] : {std::pair{BuffData::C_DIV_BROOD, 20},
+                                      {BuffData::C_DIV_POISON, 5},
+                                      {BuffData::C_DIV_CONFUSE, 5},
+                                      {BuffData::C_DIV_PARALYZE, 3}})
+        EXPECT_EQ(foe->GetBuffData(kind)->m_nEnd, turns);
+}
+
+TEST_F(Combat, GutsAndRecoil)
+{
+    SetTraits(Player(), {Status::C_TYP_KONJOU});
+    SetTraits(foe, {Status::C_TYP_KYOUJIN});
+    PlainHit(foe, Player(), 2000);
+    EXPECT_EQ(Hp(Player()), 1);
+    EXPECT_EQ(Stats(Player()).m_nNowStamina, 15);
+    EXPECT_EQ(Hp(foe), kSturdyHp - 300);
+    PlainHit(foe, Player(), 2);
+    EXPECT_EQ(Hp(Player()), -2);
+}
+
+TEST_F(Combat, TheTurnComesBackAfterAHitWithTheChipAsItWas)
+{
+    SetStat(Player(), &Status::m_nStr, 12);
+    const Color tint = chips::Picture(foe->Chip())->GetColor();
+    Attack();
+    EXPECT_EQ(Hp(foe), kSturdyHp - 12);
+    EXPECT_EQ(foe->m_MotionDiv, UnitData::C_MTN_NON);
+    EXPECT_TRUE(foe->m_DamageArray.Empty());
+    EXPECT_EQ(chips::Picture(foe->Chip())->GetColor(), tint);
+}
+
+TEST_F(Combat, ExtraSwingsAddUpAndStopAtAKill)
+{
+    SetStat(Player(), &Status::m_nAgi, 51);
+    GiveTrait(Player(), Status::C_TYP_ATTACK_PLUS);
+    Wear({equipment::kSwordDance, equipment::kSwordDance, equipment::kSwordDance, equipment::kSwordDance,
+          equipment::kSwordDance, equipment::kSwordDance});
+    Give(Player(), BuffData::C_DIV_BLADE_DANCE, 1);
+    HoldCard(CardData::C_WAIT_ATTACK_PLUS);
+    Rig({{20}});
+    Attack();
+    EXPECT_EQ(Hp(foe), kSturdyHp - (1 + 2 + 1 + 1 + 1));
+
+    ClearLog();
+    SetHp(foe, 2);
+    Attack();
+    EXPECT_FALSE(foe->IsOnFloor());
+    EXPECT_EQ(TimesLogged("の攻撃"), 2);
+}
+
+TEST_F(Combat, AnEnemyFinishesItsSwingsWithinItsTurn)
+{
+    SetStat(foe, &Status::m_nAgi, 100);
+    GiveTrait(foe, Status::C_TYP_ATTACK_PLUS);
+    FoeAttacks();
+    EXPECT_EQ(Hp(Player()), kSturdyHp - 3);
+    EXPECT_EQ(foe->m_MotionDiv, UnitData::C_MTN_NON);
+}
+
+TEST_F(Combat, ThePlayerCountersEvenFromBehindAnAfterimage)
+{
+    Face(kUp);
+    HoldCard(CardData::C_WAIT_ATTACK_BLOCK);
+    HoldCard(CardData::C_WAIT_COUNTER);
+    FoeAttacks();
+    EXPECT_EQ(Hp(Player()), kSturdyHp);
+    EXPECT_EQ(Hp(foe), kSturdyHp - 1);
+    EXPECT_TRUE(GameMain::m_PlayerData->m_HandArray.Empty());
+    EXPECT_FALSE(Player()->HasTrait(Status::C_TYP_COUNTER_EXE));
+}
+
+TEST_F(Combat, GunKataDodgesForABullet)
+{
+    GiveItem(ItemData::C_BULLET);
+    GiveTrait(Player(), Status::C_TYP_GUNKATA);
+    SetStat(Player(), &Status::m_nLuc, 90);
+    SetStat(foe, &Status::m_nLuc, 90);
+    FoeAttacks();
+    EXPECT_EQ(Hp(Player()), kSturdyHp);
+    EXPECT_LT(Hp(foe), kSturdyHp);
+    EXPECT_FALSE(Player()->HasTrait(Status::C_TYP_GUNKATA_EXE));
+}
+
+TEST_F(Combat, AKnockBackNeedsRoomAndStillKills)
+{
+    GiveTrait(Player(), Status::C_TYP_PUSH_ATTACK);
+    SetStat(Player(), &Status::m_nLuc, 90);
+    const Ref<UnitData> behind = AddDummy(Near(2, 0));
+    Attack();
+    EXPECT_EQ(foe->m_clsPos, Near(1, 0));
+
+    behind->DeathProc();
+    SetHp(foe, 1);
+    Attack();
+    EXPECT_EQ(foe->m_clsPos, Near(2, 0));
+    EXPECT_FALSE(foe->IsOnFloor());
+}
+
+TEST_F(Combat, AcidEatsWeaponsAndGluttonsEatLunches)
+{
+    Equip(1000);
+    GiveItem(200);
+    GiveTrait(foe, Status::C_TYP_ACID);
+    GiveTrait(foe, Status::C_TYP_EAT_ATTACK);
+    Attack();
+    EXPECT_FALSE(Player()->m_arrEquipe[UnitData::C_EQP_RIGHT]);
+    for (int i = 0; i < 40 && !Bag().Empty(); ++i)
+        FoeAttacks();
+    EXPECT_TRUE(Logged("を食べた"));
+}
+
+TEST_F(Combat, TheQuickDrawChainsToItsFinisher)
+{
+    Equip(1000);
+    SetHp(foe, 100000);
+    SetStat(Player(), &Status::m_nAgi, 1000);
+    for (int trait : {Status::C_TYP_EXT_ATTACK1_1, Status::C_TYP_EXT_ATTACK1_2, Status::C_TYP_EXT_ATTACK1_3,
+                      Status::C_TYP_FINISH_BUFF})
+        GiveTrait(Player(), trait);
+    Player()->MotionSet(UnitData::C_MTN_FRONT_SKILL, Player()->Chip(), foe->m_clsPos, SkillData::C_SKILL_IAI, 4, false);
+    EXPECT_EQ(Watch(Player(), 1), (std::set{SkillData::C_SKILL_IAI, 800, 801, 802, 30021}));
+    EXPECT_EQ(Player()->m_LoopNum, 0);
+}
+
+using Death = Combat;
+
+TEST_F(Death, AnEnemyPaysThePlayerAndThePetsOnce)
+{
+    const Ref<EnemyData> record = Map()->m_EnemyArray[0]->Enemy();
+    const Ref<UnitData> pet = AddPet(Near(0, 1))->m_FriendUnit;
+    record->m_DropGold = 3;
+    record->m_DropExp = GameMain::m_JobExpTable[0][2];
+    SetStat(Player(), &Status::m_nGetGoldRate, 50);
+    const auto gold = Player()->m_clsBaseStatus->m_lGold;
+
+    foe->DeathProc();
+    const Ref<UnitData> successor = AddDummy(Near(1, 0));
+    foe->DeathProc();
+    EXPECT_EQ(Player()->m_clsBaseStatus->m_lGold, gold + 5);
+    EXPECT_EQ(GameMain::m_AdvInf->m_GetGold, 3);
+    EXPECT_EQ(Stats(pet).m_lAllExp, record->m_DropExp);
+    EXPECT_EQ(pet->m_clsJob->m_nJobLevel, 3);
+    EXPECT_TRUE(GameMain::m_PlayerData->m_MonsterRecord->Contains(kSlime));
+    EXPECT_TRUE(successor->IsOnFloor());
+}
+
+TEST_F(Death, OneDrawPicksTheDrop)
+{
+    int row = -3;
+    for (const auto& [draw, item] : {std::pair{9, 200}, {10, 201}, {29, 201}, {30, -1}}) {
+        const Ref<UnitData> enemy = AddDummy(Near(3, ++row));
+        EnemyData& record = *Map()->m_EnemyArray.Last()->Enemy();
+        record.m_DropItem1 = 200, record.m_DropRate1 = 10, record.m_DropItem2 = 201, record.m_DropRate2 = 30;
+        Rig({{draw}});
+        enemy->DeathProc();
+        const Ref<DungeonObject> dropped = Map()->Cell(enemy->m_clsPos).m_Item;
+        EXPECT_EQ(dropped ? dropped->Item()->m_nItemId : -1, item);
+    }
+}
+
+TEST_F(Death, BombsGoOffAndAnAllyTakesItsGiftAlong)
+{
+    const Ref<UnitData> orb = AddAlly(Near(0, 1), FriendData::C_AI_HIKARINO_TAMA)->m_FriendUnit;
+    Stats(Player()).AddLongBuffList(BuffData::C_LONG_HIKARI_TAMA_EXE);
+    SetTraits(orb, {Status::C_TYP_DEATH_BOMB, Status::C_TYP_DEATH_BOMB_BIG});
+    orb->DeathProc();
+    EXPECT_EQ(Hp(Player()), kSturdyHp / 4);
+    EXPECT_TRUE(Map()->m_FriendArray.Empty());
+    EXPECT_FALSE(Stats(Player()).CheckLongBuffList(BuffData::C_LONG_HIKARI_TAMA_EXE));
+}
+
+TEST_F(Death, ACountdownKillsARevivedPlayerOnlyOnce)
+{
+    GiveItem(600);
+    Give(Player(), BuffData::C_DIV_13_DEATH, 1);
+    PassTurns(3);
+    EXPECT_TRUE(Bag().Empty());
+    EXPECT_TRUE(Player()->IsOnFloor());
+    EXPECT_FALSE(GameMain::View()->m_DethsFlg);
+}
+
+TEST_F(Death, ADeadPlayerStaysDeadAndKeepsNoPlans)
+{
+    foe->CounterSet(Player());
+    Player()->m_LoopNum = 2;
+    Give(Player(), BuffData::C_DIV_13_DEATH, 1);
+    Player()->ExecuteBuff(BuffData::C_TMG_TURN);
+    Map()->m_EnemyArray[0]->Enemy()->m_DropExp = 100;
+    foe->DeathProc();
+    Wait(5);
+    EXPECT_LE(Hp(Player()), 0);
+    EXPECT_EQ(Stats(Player()).m_nLevel, 1);
+    EXPECT_EQ(Player()->m_MotionReserve, UnitData::C_MTN_NON);
+    EXPECT_EQ(Player()->m_LoopNum, 0);
+    EXPECT_TRUE(Shown("DeathMessage") && GameButton::m_KeyStopFlg);
+}
+
+TEST_F(Death, TheVideoIsOfferedSometimesAndInOneDungeonAlways)
+{
+    struct Case {
+        int draw, dungeon;
+        bool offered;
+    };
+    for (const Case& c : {Case{69, kPlainDungeon, false}, {70, kPlainDungeon, true}, {0, 10017, true}}) {
+        StartRun({"###", "#@#", "###"}, c.dungeon);
+        Rig({{c.draw}});
+        Player()->DeathProc();
+        EXPECT_EQ(Shown("CMButton"), c.offered);
+        EXPECT_EQ(Shown("CMMessage"), c.offered);
+    }
+}
+
+} // namespace
