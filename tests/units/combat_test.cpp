@@ -292,7 +292,8 @@ TEST_F(Death, AnEnemyPaysThePlayerAndThePetsOnce)
     const Ref<EnemyData> record = Map()->m_EnemyArray[0]->Enemy();
     const Ref<UnitData> pet = AddPet(Near(0, 1))->m_FriendUnit;
     record->m_DropGold = 3;
-    record->m_DropExp = GameMain::m_JobExpTable[0][2];
+    pet->m_clsJob->m_nJobNo = 3;
+    record->m_DropExp = GameMain::m_JobExpTable[3][2];
     SetStat(Player(), &Status::m_nGetGoldRate, 50);
     const auto gold = Player()->m_clsBaseStatus->m_lGold;
 

@@ -156,6 +156,7 @@ TEST_F(Decisions, OneRollAndThePlaceDecide)
              {E::C_AI_MAOU_RE_RIGHT, {0, -4}, 0, kWaits},
              {E::C_AI_MAOU_RE_RIGHT, {0, -3}, 0, kMoves},
              {E::C_AI_MAOU_RE_LEFT, {0, -4}, 0, kWaits},
+             {E::C_AI_STEAL, kBeside, 50, kAttacks},
              {E::C_AI_GERYUON, {4, 0}, 0, 12006},
              {E::C_AI_SLOW_BOSS, {2, 0}, 0, kWaits},
              {E::C_AI_ATACK_FIRE, kOutOfLine, 49, kWaits},
@@ -200,6 +201,13 @@ TEST_F(Decisions, CyclesRunInTheirOrder)
             EXPECT_EQ(Decide(enemy), c.decisions[turn]) << "kind " << c.kind << " on turn " << turn;
         }
     }
+}
+
+TEST_F(Decisions, AGolemPummelsTheStunned)
+{
+    StartBlank();
+    Give(Player(), BuffData::C_DIV_STUN, 1);
+    EXPECT_EQ(Decide(AddFighter(Near(1, 0), E::C_AI_GOLEM)), 10012);
 }
 
 TEST_F(Decisions, AThiefRunsWithItsLootUntilItIsCornered)
@@ -289,7 +297,7 @@ const EnemyKind kEnemyKinds[] = {
     {E::C_AI_DEATH, {}, 1},
     {E::C_AI_WEPONNOCK, {kMoves, kAttacks, 30008}},
     {E::C_AI_RESERVE, {}, 1},
-    {E::C_AI_GOLEM, {kAttacks, 10009, 10010, 10012}, 1},
+    {E::C_AI_GOLEM, {kAttacks, 10009, 10010}, 1},
     {E::C_AI_LIZARD, {kAttacks, 13511}, 1},
     {E::C_AI_WEPONBREAK, {kMoves, kAttacks, 30010}},
     {E::C_AI_SUMI, {kMoves, kAttacks, 30016}},
@@ -302,7 +310,7 @@ const EnemyKind kEnemyKinds[] = {
     {E::C_AI_PENGUIN, {}, 1},
     {E::C_AI_STAMINA, {kMoves, 30017}},
     {E::C_AI_QUEEN, {kMoves, 30019}},
-    {E::C_AI_STEAL, {kMoves, kAttacks, 19507}},
+    {E::C_AI_STEAL, {kMoves, 19507}},
     {E::C_AI_WAITFIRE, {40005}, 4},
     {E::C_AI_DEVILEYE, {12006, 12009, 40021}, 4},
     {E::C_AI_KUJIRA, {13500, 30019, 30026}, 4},

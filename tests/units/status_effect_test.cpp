@@ -175,6 +175,7 @@ public:
     {
         const Pos before = Player()->m_clsPos;
         Step(kDown);
+        Face(kRight);
         return Player()->m_clsPos != before;
     }
 
@@ -331,7 +332,7 @@ const Kind kKinds[] = {
     {B::C_DIV_WIND_SWORD, true, [](T& t) { t.On(t.Player()); t.Attack(); EXPECT_GE(t.TimesLogged("のダメージ"), 2); }},
     {B::C_DIV_ANBUSH, true, [](T& t) { Hides(t); Multiplies(t); }},
     {B::C_DIV_SMORK, true, Hides},
-    {B::C_DIV_TAIMATSU, false, [](T& t) { GameMain::m_PlayerData->m_Eye = 1; t.On(t.Player()); EXPECT_EQ(GameMain::m_PlayerData->GetEye(), 3); }},
+    {B::C_DIV_TAIMATSU, false, [](T& t) { PlayerData& p = *GameMain::m_PlayerData; p.m_Eye = 1; const int dark = p.GetEye(); t.On(t.Player()); EXPECT_EQ(p.GetEye(), dark + 2); }},
     {B::C_DIV_KEIYAKU_CARD, true, [](T& t) { t.HoldCard(CardData::C_WAIT_BAG); t.On(t.Player()); t.PassTurns(3); EXPECT_EQ(t.Lost(t.Player()), 20); EXPECT_TRUE(GameMain::m_PlayerData->m_HandArray.Empty()); }},
     {B::C_DIV_GYAKYO, true, Lasts3Turns},
     {B::C_DIV_SHELD_GURD, true, Lasts3Turns},

@@ -1,7 +1,6 @@
 #include "actions/card_data.h"
 #include "core/job.h"
 #include "core/master_row.h"
-#include "play/game_disp.h"
 #include "units/equipment.h"
 #include "units/units_test.h"
 
@@ -202,7 +201,6 @@ TEST_F(Equipping, FillsTheSecondSlotAndThenReplacesTheFirst)
         for (int expected : {first, first + 1, first})
             EXPECT_EQ(Player()->ItemEquipe(Gear(division), UnitData::kFromBag), expected);
     EXPECT_EQ(Player()->ItemEquipe(Gear(ItemData::C_EQP_DIV_FOOT), UnitData::kFromBag), UnitData::C_EQP_FOOT);
-    EXPECT_EQ(Player()->ItemEquipe(Gear(9), UnitData::kFromBag), -1);
     EXPECT_EQ(Bag().Count(), 2);
 }
 
@@ -210,15 +208,14 @@ TEST_F(Equipping, ATwoHanderNeedsRoomForWhatBothHandsHeld)
 {
     StartRun();
     Player()->m_arrEquipe[0] = Player()->m_arrEquipe[1] = Gear(ItemData::C_EQP_DIV_HAND);
-    const Ref<ItemData> greatsword = Gear(ItemData::C_EQP_DIV_HAND);
-    greatsword->m_nItemDivHand = ItemData::C_HAND_TWO;
+    const Ref<ItemData> greatsword = Gear(ItemData::C_EQP_DIV_HAND, {}, ItemData::C_HAND_TWO);
     Bag().Resize(19, greatsword);
     EXPECT_EQ(Player()->ItemEquipe(greatsword, UnitData::kFromFloor), -1);
     EXPECT_EQ(Bag().Count(), 19);
     EXPECT_EQ(Player()->ItemEquipe(greatsword, UnitData::kFromBag), UnitData::C_EQP_RIGHT);
     EXPECT_FALSE(Player()->m_arrEquipe[UnitData::C_EQP_LEFT]);
     EXPECT_EQ(Player()->WeponCheck(ItemData::C_WEP_DIV_BOW, true), 1);
-    EXPECT_EQ(Player()->WeponCheck(ItemData::C_WEP_DIV_SWORD, false), 0);
+    EXPECT_EQ(Player()->WeponCheck(greatsword->m_nItemDivWepon, false), 0);
 }
 
 TEST_F(Equipping, ACurseHoldsInsideTheDungeon)

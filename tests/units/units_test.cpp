@@ -78,11 +78,13 @@ void UnitsTest::HoldCard(int waitKind)
     GameMain::m_PlayerData->m_HandArray.Add(card->m_nCardIdCard);
 }
 
-Ref<ItemData> UnitsTest::Gear(int division, const List<int>& traits)
+Ref<ItemData> UnitsTest::Gear(int division, const List<int>& traits, int hands)
 {
-    const Ref<ItemData> item = ItemData::Create(1000, false);
-    item->m_nItemDivEquipe = division;
-    item->m_nItemDivHand = ItemData::C_HAND_ONE;
+    const auto fits = [&](const Ref<ItemData>& row) {
+        return row->IsEquipment() && row->m_nItemDivEquipe == division &&
+               (division != ItemData::C_EQP_DIV_HAND || row->m_nItemDivHand == hands);
+    };
+    const Ref<ItemData> item = GameMain::m_ItemMaster.FindIf(fits)->Create(false);
     item->m_clsRealStatus = MakeRef<Status>();
     item->m_arrSlot.Clear();
     for (int id : traits)

@@ -35,7 +35,7 @@ public:
     // Puts a card of this CardData::C_WAIT_* into the hand.
     static void HoldCard(int waitKind);
     // Equipment without stats, of an ItemData::C_EQP_DIV_*, with these rows of EquipeType.txt.
-    static Ref<ItemData> Gear(int division, const List<int>& traits = {});
+    static Ref<ItemData> Gear(int division, const List<int>& traits = {}, int hands = ItemData::C_HAND_ONE);
     static void Wear(const List<int>& traits);
 
     static Status& Stats(const Ref<UnitData>& unit) { return *unit->m_clsRealStatus; }
