@@ -6,6 +6,7 @@
 #include "floor/map_data.h"
 #include "menus/character/menu_character.h"
 #include "menus/item/menu_item_disp.h"
+#include "play/commands/run_menu.h"
 #include "units/friend_data.h"
 #include "units/unit_data.h"
 
@@ -26,36 +27,12 @@ int PageAbove(int menu, int page)
     return kBasePage;
 }
 
-// What opening the menus from a run took away.
-void RestoreTownButtons()
-{
-    for (const int menu : {GameMain::C_MENU_DISP_CHR, GameMain::C_MENU_DISP_ITM})
-        for (const int row : {1, 2}) // jobs and skills; bank and shop
-            GameMain::m_MenuButtonArray[menu][row]->SetActive(true);
-    MenuCharacter::Instance()->m_ButtonJob->SetActive(true);
-    MenuCharacter::Instance()->m_ButtonSkill->SetActive(true);
-
-    const Handle<MenuItemDisp> items = MenuItemDisp::Instance();
-    for (const int button :
-         {MenuItemDisp::C_BAG_INF_BTN_UPG, MenuItemDisp::C_BAG_INF_BTN_SEL, MenuItemDisp::C_BAG_INF_BTN_BNK})
-        items->m_BagInfButton[button]->SetActive(true);
-    items->m_BagTrashButton->SetActive(false);
-    items->m_BagThrowButton->SetActive(false);
-}
-
 void ResumeRun()
 {
     GameMain::m_gameMode = GameMain::C_MODE_DUNGEON;
-    RestoreTownButtons();
-
-    for (const Handle<Object>& tab : GameMain::m_UnderButton)
-        tab->SetActive(false);
-    GameMain::m_UnderPanel->SetActive(false);
-    GameMain::m_MenuBack->SetActive(true);
-    GameMain::m_objMenuBase->SetActive(false);
+    run_menu::Close();
     GameMain::m_ControlCanvas->SetActive(true);
     GameMain::m_MapCanvas->SetActive(true);
-    GameMain::m_InformationObject->SetActive(false);
 
     for (const Ref<FriendData>& ally : GameMain::Map()->m_FriendArray) {
         if (UnitData& unit = *ally->m_FriendUnit; unit.m_MotionDiv == UnitData::C_MTN_NON && unit.m_MotionDst) {

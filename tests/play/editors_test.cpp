@@ -21,13 +21,13 @@ protected:
     }
     void Choose(int cell, const Target& choice)
     {
-        Tap(scene::Find("ControlPanel_Mask")->Find("b" + std::to_string(cell) + "/CellButton"));
+        Tap(scene::Find("ControlPanel_Mask")->Find("b" + std::to_string(cell) + "/CellButton(Clone)"));
         Tap(choice);
     }
     // Presses every key of a preview or a copy, whatever may cover it.
     void PressEverythingIn(Handle<Object> object)
     {
-        if (object->IsShown() && object->Name().ends_with("Button")) {
+        if (object->IsShown() && object->Name().find("Button") != std::string::npos) {
             PressAt(object->WorldPosition());
             Wait(35);
             Release();
@@ -42,7 +42,7 @@ TEST_F(HudEditors, ThePadIsEditedOnCopiesAndStoredByOk)
     StartNewGame();
     Open(&ExtraButton::ControlSettingOpen);
     Choose(0, "ControlButtonSettingMessage/Clear");
-    EXPECT_FALSE(Shown("ControlPanel_Temp/ButtonPanel/b0/AttackButton"));
+    EXPECT_FALSE(Shown("ControlPanel_Temp/ButtonPanel/b0/AttackButton(Clone)"));
     Tap("ControlSettingMessage/Cancel");
     EXPECT_TRUE(Options().m_ControlButtons[0]);
     EXPECT_FALSE(GameButton::m_KeyStopFlg);
@@ -57,9 +57,9 @@ TEST_F(HudEditors, ThePadIsEditedOnCopiesAndStoredByOk)
 
     Restart();
     EXPECT_EQ(Options().m_ControlCenterNo, 9);
-    EXPECT_TRUE(GameMain::m_ControlPanel->Find("b40/FriendButton"));
-    EXPECT_TRUE(GameMain::m_ControlPanel->Find("b7/DirectionStopButton"));
-    EXPECT_FALSE(GameMain::m_ControlPanel->Find("ShotButton"));
+    EXPECT_TRUE(GameMain::m_ControlPanel->Find("b40/FriendButton(Clone)"));
+    EXPECT_TRUE(GameMain::m_ControlPanel->Find("b7/DirectionStopButton(Clone)"));
+    EXPECT_FALSE(GameMain::m_ControlPanel->Find("ShotButton(Clone)"));
 
     // The drop-down starts at the stored layout, or the first could not be chosen again.
     Open(&ExtraButton::ControlSettingOpen);
@@ -72,12 +72,12 @@ TEST_F(HudEditors, ThePadIsEditedOnCopiesAndStoredByOk)
 TEST_F(HudEditors, APadEditedInARunWorksAtOnce)
 {
     StartRun();
-    Tap("DungeonMenuButton");
+    Tap("DungeonMenuButton(Clone)");
     Open(&ExtraButton::ControlSettingOpen);
     Choose(6, "ControlSelect_2");
     Tap("ControlSettingMessage/OK");
     Tap("UnderDungeon");
-    Tap("DirectionButton_Right");
+    Tap("DirectionButton_Right(Clone)");
     EXPECT_EQ(Player()->m_nDirection, UnitData::C_DIR_DR);
 }
 
@@ -110,8 +110,8 @@ TEST_F(HudEditors, PreviewsAndCopiesNeverPlay)
             std::filesystem::remove(DataFolder() / "player.dat");
             StartRun();
             AddItem(Player()->m_clsPos, 0);
-            Tap("SpeedButton");
-            Tap("DungeonMenuButton");
+            Tap("SpeedButton(Clone)");
+            Tap("DungeonMenuButton(Clone)");
         } else {
             StartNewGame();
         }
@@ -162,7 +162,7 @@ TEST_F(HudEditors, PanelsAreDraggedInARunUnlessLocked)
     StartRun();
     const Vec2 grip = Aim("MessageLogBase/Panel");
     Drag("MessageLogBase/Panel", {0, 60});
-    Drag("ControlMoveButton", {-30, 0});
+    Drag("ControlMoveButton(Clone)", {-30, 0});
     Open(&ExtraButton::UIPosSet);
     Tap(GameMain::m_DispAlertObject->Find("Close"));
     EXPECT_NEAR(Options().m_UI_Message->m_PosY, -155, 0.01);
@@ -173,7 +173,7 @@ TEST_F(HudEditors, PanelsAreDraggedInARunUnlessLocked)
     PressAt(grip + Vec2{0, 60});
     MoveTo(grip);
     Release();
-    Drag("ControlMoveButton", {-30, 0});
+    Drag("ControlMoveButton(Clone)", {-30, 0});
     EXPECT_NEAR(GameMain::m_MessageLogPanel->LocalPosition().y, -155, 0.01);
     EXPECT_NEAR(GameMain::m_ControlPanel->LocalPosition().x, 70, 0.01);
 }

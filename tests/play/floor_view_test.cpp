@@ -130,7 +130,7 @@ TEST_F(FloorView, HellNamesItsFloorsAndHasAGate)
     EXPECT_EQ(TextOf("FloorValue"), "暗い森");
     GoDown();
     EXPECT_EQ(TextOf("FloorValue"), "地獄の門");
-    EXPECT_TRUE(Shown("HellGate"));
+    EXPECT_TRUE(Shown("HellGate(Clone)"));
 }
 
 TEST_F(FloorView, EachFloorDrawsACardUnlessTheHandIsFull)

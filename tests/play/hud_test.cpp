@@ -55,7 +55,7 @@ TEST_F(Hud, NumbersEffectsAndBannersPlayOnceAndRemoveThemselves)
     StartRun();
     DamageObject::Create(DamageObject::C_DAMAGE, "Number", Player()->m_clsPos, 42, 6, false, true);
     GameDisp::SetEffect(Near(1, 0), 1, 6, -2, 9);
-    Instantiate("Prefab/LevelUpPanele", Player()->Chip(), "Banner");
+    Instantiate("Prefab/LevelUpPanele", Player()->Chip(), "LevelUp");
     const Handle<Object> effect = GameMain::m_GameObjectBase->Children().Last();
     const float height = scene::Find("Number")->LocalPosition().y;
 
@@ -69,7 +69,7 @@ TEST_F(Hud, NumbersEffectsAndBannersPlayOnceAndRemoveThemselves)
     EXPECT_FALSE(effect || Shown("Number"));
     EXPECT_EQ(scene::Find("LevelMask")->Size().x, 140);
     Wait(4);
-    EXPECT_FALSE(Shown("Banner"));
+    EXPECT_FALSE(Shown("LevelUp"));
 }
 
 TEST_F(Hud, TheAllyListFollowsTheFloor)
@@ -86,7 +86,7 @@ TEST_F(Hud, TheAllyListFollowsTheFloor)
     ASSERT_EQ(cells->ChildCount(), 1);
     EXPECT_EQ(TextOf(cells->Find("Name")), "ポチ");
     EXPECT_EQ(TextOf(cells->Find("NowHp_Back")), "3");
-    EXPECT_EQ(second->Chip()->Find("UnitHPBar")->Get<Slider>()->Value(), 3);
+    EXPECT_EQ(second->Chip()->Find("UnitHPBar(Clone)")->Get<Slider>()->Value(), 3);
     Tap(cells->Child(0));
     EXPECT_TRUE(Shown("PetDetailMessage"));
 }

@@ -94,21 +94,21 @@ TEST_F(Pad, TheAttackKeyStrikesWhenTappedAndRestsWhenHeld)
 {
     StartRun();
     const Ref<UnitData> target = AddDummy(Near(1, 0));
-    Hold("AttackButton", 29);
+    Hold("AttackButton(Clone)", 29);
     FinishTurn();
     const int left = Hp(target);
     EXPECT_LT(left, kSturdyHp);
     EXPECT_EQ(Turns(), 1);
 
     Player()->m_clsRealStatus->m_nNowHp = 1;
-    Hold("AttackButton", 32);
+    Hold("AttackButton(Clone)", 32);
     FinishTurn();
     EXPECT_EQ(Turns(), 4);
     EXPECT_EQ(Hp(Player()), 1 + 3 * Player()->m_clsRealStatus->m_nRegene);
     EXPECT_EQ(Hp(target), left);
 
     Player()->SetBuff(nullptr, "演奏", BuffData::C_DIV_ENSOU_PLAYER, MakeRef<Status>(), 5, BuffData::C_IMG_UP);
-    Press("AttackButton");
+    Press("AttackButton(Clone)");
     EXPECT_TRUE(Logged("演奏中は通常攻撃を行えない"));
     EXPECT_EQ(Turns(), 5);
     EXPECT_EQ(Hp(target), left);
@@ -119,7 +119,7 @@ TEST_F(Pad, ASkillRunsOnATapButNotAfterItsTooltipOrASlide)
     StartRun();
     const Ref<UnitData> target = AddDummy(Near(1, 0));
     const Ref<SkillData> skill = SkillData::GetSkillFromMaster(kPowerStrike);
-    Tap("SkillButton");
+    Tap("SkillButton(Clone)");
     const Vec2 button = Aim("DungeonSkillButton_10000");
 
     PressAt(button);
@@ -186,9 +186,9 @@ TEST_F(Pad, ASkillGroupOpensForFreeAndLightsItsButton)
     Press(button);
     EXPECT_TRUE(GameMain::m_DSkillAddButtons);
     EXPECT_EQ(button->Get<Button>()->NormalTint(), (Color{0, 1, 0, 1}));
-    Tap("SkillButton");
+    Tap("SkillButton(Clone)");
     EXPECT_FALSE(GameMain::m_DSkillAddButtons->IsActive());
-    Tap("SkillButton");
+    Tap("SkillButton(Clone)");
     Press(button);
     EXPECT_EQ(button->Get<Button>()->NormalTint(), kWhite);
     EXPECT_EQ(Turns(), 0);
@@ -197,9 +197,10 @@ TEST_F(Pad, ASkillGroupOpensForFreeAndLightsItsButton)
 TEST_F(Pad, AnotherKeyClosesTheTargetOverlay)
 {
     StartRun();
+    const Handle<Object> card = Deal({416})->Child(0);
     Press(OfferSkill(SkillWithEffect(SkillData::C_ECT_SELECT_TARGET)));
     ASSERT_TRUE(GameMain::m_SkillTargetPanel);
-    Press("CDButton");
+    Press(card);
     EXPECT_FALSE(GameMain::m_SkillTargetPanel);
 }
 
@@ -233,15 +234,15 @@ TEST_F(Pad, TheSpeedButtonCyclesAndOutlastsAnAutoMove)
     StartRun({"#########", //
               "#@,,,,,,#", //
               "#########"});
-    Tap("SpeedButton");
+    Tap("SpeedButton(Clone)");
     EXPECT_EQ(std::pair(UnitData::m_MoveFrame, UnitData::m_AtackFrame), std::pair(5, 4));
-    Tap("SpeedButton");
-    Tap("AutoMoveButton");
+    Tap("SpeedButton(Clone)");
+    Tap("AutoMoveButton(Clone)");
     ASSERT_TRUE(WaitFor([] { return !GameDisp::m_AutoMoveFlg; }));
     EXPECT_EQ(Player()->m_clsPos, At(','));
     EXPECT_EQ(UnitData::m_MoveFrame, 3);
-    EXPECT_EQ(TextOf("SpeedButton/Text"), "×2");
-    Tap("SpeedButton");
+    EXPECT_EQ(TextOf("SpeedButton(Clone)/Text"), "×2");
+    Tap("SpeedButton(Clone)");
     EXPECT_EQ(std::pair(UnitData::m_MoveFrame, UnitData::m_AtackFrame), std::pair(6, 6));
     EXPECT_EQ(GameMain::m_OptionData->m_SpeedNo, 0);
 }
@@ -252,14 +253,14 @@ TEST_F(Pad, ARotateKeyTurnsByAnEighthOrToTheNextNeighbour)
     AddDummy(Near(0, -1));
     AddAlly(Near(-1, 1));
     PutOnPad(Control::C_BUTTON_CHANGE_DIR_L);
-    Hold("DirectionButton_Left", 11);
+    Hold("DirectionButton_Left(Clone)", 11);
     EXPECT_EQ(Player()->m_nDirection, UnitData::C_DIR_UR);
-    Hold("DirectionButton_Left", 12);
+    Hold("DirectionButton_Left(Clone)", 12);
     EXPECT_EQ(Player()->m_nDirection, UnitData::C_DIR_DL);
     PutOnPad(Control::C_BUTTON_CHANGE_DIR_R);
-    Tap("DirectionButton_Right");
+    Tap("DirectionButton_Right(Clone)");
     EXPECT_EQ(Player()->m_nDirection, kLeft);
-    Hold("DirectionButton_Right", 24);
+    Hold("DirectionButton_Right(Clone)", 24);
     EXPECT_EQ(Player()->m_nDirection, UnitData::C_DIR_DL);
     EXPECT_EQ(Turns(), 0);
 }
@@ -268,7 +269,7 @@ TEST_F(Pad, TheFacingKeysTurnWithoutSteppingUntilOneIsReleased)
 {
     StartRun();
     const Pos start = Player()->m_clsPos;
-    Tap("DirectionStopButton");
+    Tap("DirectionStopButton(Clone)");
     EXPECT_TRUE(Shown("GridImage"));
     EXPECT_FALSE(Shown("LUButton"));
 
@@ -290,13 +291,13 @@ TEST_F(Pad, TheFacingKeysTurnWithoutSteppingUntilOneIsReleased)
 TEST_F(Pad, TheShotKeyUsesWhatComesFirstInTheBag)
 {
     StartRun();
-    Press("ShotButton");
+    Press("ShotButton(Clone)");
     EXPECT_TRUE(Logged("矢、弾が持ち物にありません"));
     const Ref<ItemData> bullets = GiveItem(ItemData::C_BULLET), arrows = GiveItem(ItemData::C_ARROW);
-    Press("ShotButton");
+    Press("ShotButton(Clone)");
     EXPECT_EQ(std::pair(bullets->m_nUseCnt, arrows->m_nUseCnt), std::pair(11, 15));
     Bag().Reverse();
-    Press("ShotButton");
+    Press("ShotButton(Clone)");
     EXPECT_EQ(std::pair(bullets->m_nUseCnt, arrows->m_nUseCnt), std::pair(11, 14));
     EXPECT_EQ(Turns(), 2);
 }
@@ -306,7 +307,7 @@ TEST_F(Pad, FootCommandsActOnTheItemUnderThePlayer)
     constexpr int kJunk = 9000;
     StartRun();
     const Pos here = Player()->m_clsPos;
-    Tap("FootButton");
+    Tap("FootButton(Clone)");
     const Ref<ItemData> sword = AddItem(here, kSword);
     Press("DetailButton");
     Tap("EquipeDetailMessage/Close");
@@ -338,7 +339,7 @@ TEST_F(Pad, FootCommandsActOnTheItemUnderThePlayer)
 TEST_F(Pad, FootCommandsWaitForWhatIsInFlight)
 {
     StartRun();
-    Tap("FootButton");
+    Tap("FootButton(Clone)");
     AddItem(Player()->m_clsPos, kHerb);
     Player()->ItemThrow(ItemData::Create(kSword, false));
     Tap("FootCommand/ThrowButton");

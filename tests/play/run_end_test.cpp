@@ -179,7 +179,7 @@ TEST_F(RunEnd, AnEscapeBookReadFromTheMenuKeepsEverything)
 {
     StartWithBelongings();
     GiveItem(kEscapeBook);
-    Tap("DungeonMenuButton");
+    Tap("DungeonMenuButton(Clone)");
     Wait(3);
     MenuItemDisp& bag = *MenuItemDisp::Instance();
     Tap(bag.m_BagItemArray[1]);
@@ -200,7 +200,7 @@ TEST_F(RunEnd, DyingWithTheMenuOpenLeavesTheTownWhole)
                                         GameMain::m_MenuButtonArray[2][1],        GameMain::m_MenuButtonArray[2][2],
                                         MenuCharacter::Instance()->m_ButtonSkill, GameMain::m_MenuBack};
     const auto isActive = [](const Handle<Object>& object) { return object->IsActive(); };
-    Tap("DungeonMenuButton");
+    Tap("DungeonMenuButton(Clone)");
     EXPECT_EQ(townOnly.CountIf(isActive), 0);
     EXPECT_TRUE(items.m_BagThrowButton->IsActive());
 

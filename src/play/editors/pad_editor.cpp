@@ -100,7 +100,8 @@ void ControlSettingMessage::BuildPreview()
 
     // Of the upper pad only the cells' buttons show, and only they answer.
     for (const Handle<Object>& part : m_ControlPanel_Mask->Find("ButtonPanel")->Children()) {
-        const Handle<Object> button = part->Find("CellButton");
+        const Handle<Object> button =
+            part->Children().FindIf([](const Handle<Object>& child) { return bool(child->Get<ExtraButton>()); });
         part->SetActive(button != nullptr);
         if (button)
             button->Get<Widget>()->SetEnabled(true);
