@@ -50,9 +50,10 @@ List<ControlButtonSettingMessage::ControlSelect> ControlsOnOffer()
         {Control::C_BUTTON_FRIEND_DISP, "味方表示変更"},
         {Control::C_BUTTON_SHOT, "矢・弾使用"},
         {Control::C_BUTTON_CONTROL_MOVE, "コントロール移動"},
+        {Control::C_BUTTON_CARD_DISP, "カード表示変更"},
     };
-    if (PlayerData::IsJobSelectable(Job::C_BTN_JOB_DUEL))
-        controls.Add({Control::C_BUTTON_CARD_DISP, "カード表示変更"});
+    if (!PlayerData::IsJobSelectable(Job::C_BTN_JOB_DUEL))
+        controls.RemoveAt(controls.Count() - 1); // the card strip is offered once the duellist's line is open
     return controls;
 }
 
