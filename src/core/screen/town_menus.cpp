@@ -51,7 +51,8 @@ void ShowPage(int menu, int page)
     const Handle<Object> mask = scene::Find(GameMain::m_MenuName[menu] + "MaskPanel");
     if (const Handle<ScrollView> view = mask ? mask->Get<ScrollView>() : nullptr) {
         view->content = pages[page];
-        view->SetVerticalPosition(1);
+        // A page opens on its first entries: at the top, or at the bottom of a list that grows upwards.
+        view->SetVerticalPosition(pages[page]->GetPlacement().pivot.y);
     }
 }
 
