@@ -136,7 +136,7 @@ TEST_F(RunEnd, DeathTakesTheBelongingsAndHalfTheGoldUnlessProtected)
         if (c.miser)
             GiveTrait(Player(), Status::C_TYP_SHUSENDO);
         Die();
-        Tap("DeathMessage/Return");
+        Tap("DeathMessage/Frame/Return");
         EXPECT_EQ(Gold(), c.left);
         EXPECT_FALSE(HasBelongings());
         EXPECT_EQ(LastRecord().m_nEndReason, ClearData::C_END_DEATH);
@@ -205,7 +205,7 @@ TEST_F(RunEnd, DyingWithTheMenuOpenLeavesTheTownWhole)
     EXPECT_TRUE(items.m_BagThrowButton->IsActive());
 
     Die();
-    Tap("DeathMessage/Return");
+    Tap("DeathMessage/Frame/Return");
     EXPECT_FALSE(Shown("MenuFoot"));
     Tap("ResultButton/End");
     EXPECT_EQ(townOnly.CountIf(isActive), townOnly.Count());
@@ -241,7 +241,7 @@ TEST_F(RunEnd, TheSharedTextCannotEscapeItsPlaceInTheAddress)
     Player()->m_strName = "a&b=#%0a";
     GameMain::m_AdvInf->m_nNowFloor = 4;
     Die();
-    Tap("DeathMessage/Return");
+    Tap("DeathMessage/Frame/Return");
     Tap("ResultButton/Share");
     EXPECT_EQ(host.urls, List<std::string>{resources::Setting("share_host") + "/intent/tweet?text=a%26b%3D%23%250a" +
                                            PercentEncode("は忘れられた地下水路の4階にて力尽きた・・・") + "%0a" +

@@ -72,7 +72,9 @@ TEST_F(TurnLoop, AlliesStrikeBeforeEnemiesAndTwiceWhenOrderedTo)
         int swings = 0;
         GameDisp::ChangeTurn();
         for (bool swinging = false; GameDisp::m_EnemyTurn; Wait()) {
-            const bool now = ally->m_FriendUnit->m_MotionDiv == UnitData::C_MTN_ATTACK;
+            // The doll strikes with its fists or with a straight punch, as it pleases.
+            const int motion = ally->m_FriendUnit->m_MotionDiv;
+            const bool now = motion == UnitData::C_MTN_ATTACK || motion == UnitData::C_MTN_FRONT_SKILL;
             swings += now && !swinging;
             swinging = now;
             EXPECT_TRUE(!now || GameDisp::m_EnemyMove) << "the enemies have decided already";
@@ -133,7 +135,9 @@ TEST_F(TurnLoop, CharmAndSongsReachOnlyHostilesInRange)
     GiveTrait(Player(), Status::C_TYP_CHARM);
     SetStat(Player(), &Status::m_nLuc, 98);
     SetStat(Player(), &Status::m_nMnd, 100);
-    Afflict(Player(), BuffData::C_DIV_KASHO_DEATHMETAL, 5);
+    const Ref<Status> upkeep = MakeRef<Status>();
+    upkeep->m_nStaminaRate = 1; // a song costs its stamina rate each turn
+    Player()->SetBuff(nullptr, "デスメタル", BuffData::C_DIV_KASHO_DEATHMETAL, upkeep, 5, BuffData::C_IMG_UP);
     PassTurns();
     EXPECT_TRUE(beside->CheckBuff(BuffData::C_DIV_STUN));
     EXPECT_FALSE(near->CheckBuff(BuffData::C_DIV_STUN) || ally->CheckBuff(BuffData::C_DIV_STUN));
