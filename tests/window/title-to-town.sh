@@ -1,0 +1,116 @@
+#!/usr/bin/env bash
+# usage: title-to-town.sh PROGRAM
+# Opens the real game on the X display of $DISPLAY with an empty data folder, and clicks and types with the
+# mouse and keyboard from the title through the name entry to the town. Fails on any step that does not
+# come about in time, on anything the game writes to its error output, and if the game does not stay alive.
+set -euo pipefail
+
+program=$(realpath "$1")
+letters=(ア カ リ)
+name=$(printf %s "${letters[@]}")
+here=$(mktemp -d)
+pid=
+finish() {
+    if [[ -n $pid ]] && kill "$pid" 2>/dev/null; then
+        for _ in {1..50}; do
+            kill -0 "$pid" 2>/dev/null || break
+            sleep 0.1
+        done
+        kill -KILL "$pid" 2>/dev/null || true
+    fi
+    rm -rf "$here"
+}
+trap finish EXIT
+
+fail() {
+    echo "title-to-town: $*" >&2
+    [[ -s $here/stderr ]] && sed 's/^/  game: /' "$here/stderr" >&2
+    exit 1
+}
+
+alive() {
+    kill -0 "$pid" 2>/dev/null || fail "the game ended $1"
+}
+
+# Waits up to $1 seconds for the command that follows to succeed.
+within() {
+    local seconds=$1
+    shift
+    local deadline=$((SECONDS + seconds))
+    until "$@"; do
+        alive "while waiting for: $*"
+        ((SECONDS < deadline)) || return 1
+        sleep 0.1
+    done
+}
+
+# The window's pixels, as a fingerprint.
+fingerprint() {
+    xwd -silent -id "$window" | tail -c +101 | md5sum | cut -d' ' -f1
+}
+
+# True once the picture has changed from $1 and then stays put for a second: the title and the loading screen
+# blink, the town stands still.
+settled_after() {
+    local before=$1 now
+    now=$(fingerprint)
+    [[ $now != "$before" ]] || return 1
+    for _ in 1 2 3 4 5; do
+        sleep 0.2
+        [[ $(fingerprint) == "$now" ]] || return 1
+    done
+}
+
+# Clicks the point of the 400 x 640 canvas at (x, y) from its centre, y up, as the window letterboxes it.
+click() {
+    local scale
+    eval "$(xdotool getwindowgeometry --shell "$window")"
+    scale=$(awk -v w="$WIDTH" -v h="$HEIGHT" 'BEGIN { print (w / 400 < h / 640) ? w / 400 : h / 640 }')
+    read -r px py < <(awk -v w="$WIDTH" -v h="$HEIGHT" -v s="$scale" -v x="$1" -v y="$2" \
+        'BEGIN { printf "%d %d\n", w / 2 + x * s, h / 2 - y * s }')
+    xdotool mousemove --window "$window" "$px" "$py" click 1
+}
+
+has_name() {
+    [[ -f $here/player.dat ]] && grep -q "$name" "$here/player.dat"
+}
+
+"$program" --data-dir "$here" 2>"$here/stderr" &
+pid=$!
+
+window=
+find_window() {
+    window=$(xdotool search --onlyvisible --pid "$pid" 2>/dev/null | head -1)
+    [[ -n $window ]]
+}
+within 20 find_window || fail "no window opened"
+# The title blinks; it is there once the picture is no longer the empty window.
+blank=$(fingerprint)
+within 20 eval '[[ $(fingerprint) != "$blank" ]]' || fail "the title did not show"
+sleep 0.5
+
+# The title area fills most of the screen; a click there leads to the loading screen, which saves a new
+# player at once and asks for a name.
+click 0 28
+within 20 test -f "$here/player.dat" || fail "the title did not lead to the name entry"
+sleep 0.5
+
+click 0 -24 # the name field
+sleep 0.3
+# One character at a time, slowly: xdotool lends a key to each kana for a moment, and the game must read the
+# press before the key is taken back.
+for letter in "${letters[@]}"; do
+    xdotool type --delay 200 "$letter"
+    sleep 0.3
+done
+before=$(fingerprint)
+click 0 -86 # its Yes
+within 10 has_name || fail "the typed name was not saved"
+# The town reads the save, and keeps a copy of what it read.
+within 30 compgen -G "$here/load_player.*" >/dev/null || fail "the town did not read the save"
+within 30 settled_after "$before" || fail "the town did not come up"
+sleep 1
+alive "in the town"
+# The sound library complains on its own when there is no sound card; the game then plays silently.
+! grep -v '^ALSA lib ' "$here/stderr" >/dev/null || fail "the game reported errors"
+echo "title-to-town: reached the town as $name"
