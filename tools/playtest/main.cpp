@@ -1,8 +1,11 @@
 #include "engine/base/debug.h"
 #include "engine/base/numbers.h"
+#include "engine/resources/resources.h"
+#include "playtest/data_check.h"
 #include "playtest/driver.h"
 #include "playtest/script.h"
 
+#include <fmt/format.h>
 #include <fstream>
 #include <iostream>
 #include <map>
@@ -15,6 +18,7 @@ Plays the real game with no window. The seed fixes the clock; without --data-dir
   script FILE   runs the lines of FILE (- for standard input):
       tap PATH   hold PATH FRAMES   drag PATH DX DY   type TEXT   back
       wait FRAMES   until PATH   text PATH   tree   shot FILE.png
+  data [FOLDER] checks the master files (by default those the game ships) and prints each problem
 )";
 
 struct UsageError {};
@@ -42,6 +46,8 @@ public:
         m_words.RemoveAt(0);
         return word;
     }
+
+    std::optional<std::string> TakeOptionalWord() { return m_words.Empty() ? std::nullopt : std::optional(TakeWord()); }
 
     std::optional<std::string> TakeOption(const std::string& name)
     {
@@ -81,6 +87,16 @@ bool PlayScript(Driver& driver, Arguments& arguments)
     return debug::ErrorCount() == 0;
 }
 
+bool CheckMasterFiles(Driver& driver, Arguments& arguments)
+{
+    const std::optional<std::string> folder = arguments.TakeOptionalWord();
+    arguments.ExpectNoMore();
+    driver.Launch(); // the readers need a running game
+    const int problems = CheckData(folder ? std::filesystem::path(*folder) : resources::File("data"), std::cout);
+    std::cout << (problems == 0 ? "no problems\n" : fmt::format("{} problems\n", problems));
+    return problems == 0;
+}
+
 bool Run(Arguments arguments)
 {
     const TemporaryFolder scratch;
@@ -92,6 +108,8 @@ bool Run(Arguments arguments)
     Driver driver(dataFolder, seed);
     if (mode == "script")
         return PlayScript(driver, arguments);
+    if (mode == "data")
+        return CheckMasterFiles(driver, arguments);
     throw UsageError{};
 }
 
