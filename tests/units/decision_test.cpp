@@ -271,16 +271,20 @@ TEST_F(Decisions, AnAllyPrefersAPaintedEnemyAndCastsOnlyStraight)
 // Every kind, for some dozens of turns in the real turn loop.
 
 constexpr int kTurns = 36;
+constexpr int kSturdyHp = UnitsTest::kSturdyHp;
 
 struct EnemyKind {
     int kind;
     std::set<int> deeds; // all that it does
     int distance = 6;    // at the start
+    int hp = kSturdyHp;  // of kSturdyHp
+    int becomes = -1;    // the kind that it has changed into at the end
+    bool summons = false;
 };
 
 void PrintTo(const EnemyKind& row, std::ostream* out)
 {
-    *out << "kind " << row.kind;
+    *out << "kind " << row.kind << " at " << row.hp << " HP";
 }
 
 class EveryEnemy : public Decisions, public testing::WithParamInterface<EnemyKind> {};
@@ -307,6 +311,7 @@ const EnemyKind kEnemyKinds[] = {
     {E::C_AI_ASIBARAI, {kMoves, kAttacks, 30009}},
     {E::C_AI_MAOU_1, {kMoves, 40009, 40013}},
     {E::C_AI_MAOU_2, {kAttacks, 11001, 13530, 40017}, 1},
+    {E::C_AI_MAOU_2, {kAttacks, 10005, 11001, 12009, 13530, 40021}, 1, kSturdyHp / 2 - 1},
     {E::C_AI_PENGUIN, {}, 1},
     {E::C_AI_STAMINA, {kMoves, 30017}},
     {E::C_AI_QUEEN, {kMoves, 30019}},
@@ -315,7 +320,7 @@ const EnemyKind kEnemyKinds[] = {
     {E::C_AI_DEVILEYE, {12006, 12009, 40021}, 4},
     {E::C_AI_KUJIRA, {13500, 30019, 30026}, 4},
     {E::C_AI_ARMOR, {kMoves, 11001}},
-    {E::C_AI_NECROMANCER, {40005}, 1},
+    {E::C_AI_NECROMANCER, {40005}, 1, kSturdyHp, -1, true},
     {E::C_AI_MAOU_RE_BASE, {kAttacks, 11001, 40021}, 1},
     {E::C_AI_MAOU_RE_RIGHT, {kMoves, kAttacks, 10009, 30008}},
     {E::C_AI_MAOU_RE_LEFT, {10010, 40005}, 1},
@@ -326,11 +331,16 @@ const EnemyKind kEnemyKinds[] = {
     {E::C_AI_GERYUON, {12006}, 4},
     {E::C_AI_DEVIL_LEADER, {kMoves, kAttacks, 30012}},
     {E::C_AI_SATAN, {40017}, 3},
-    {E::C_AI_BERUZEBUBU, {40021}, 4},
+    // Its gale blows the player out of reach of its flies' fire.
+    {E::C_AI_SATAN, {30026}, 4, 699, E::C_AI_BERUZEBUBU, true},
+    // Through both forms at once, too hurt to summon.
+    {E::C_AI_SATAN, {kMoves, kAttacks, 13515, 30026, 40021}, 4, 399, E::C_AI_LUCIFER},
+    {E::C_AI_BERUZEBUBU, {40021}, 4, kSturdyHp, -1, true},
     {E::C_AI_LUCIFER, {kMoves, kAttacks, 13515, 40021}},
     {E::C_AI_HIGH_STAMINA, {kMoves, 30023}},
     {E::C_AI_ROOT_MOVE, {kMoves, kAttacks}},
     {E::C_AI_LAST_HERO, {kMoves, 10006, 11008, 12006, 12008, 40005, 40017}},
+    {E::C_AI_LAST_HERO, {kMoves, 10003, 13523}, 6, kSturdyHp / 2 - 1},
     {E::C_AI_ROOT_FIRE, {kMoves, 40005}},
     {E::C_AI_ARROW, {kMoves, 30004}},
     {E::C_AI_SLOW, {kMoves, kAttacks, 12016}},
@@ -348,12 +358,22 @@ TEST_P(EveryEnemy, DoesWhatItsKindDoes)
     StartBlank();
     Equip(1000);
     GiveItem(200);
-    const Ref<EnemyData> enemy = AddFighter(Near(GetParam().distance, 0), GetParam().kind);
-    EXPECT_EQ(Watch(enemy->m_EnemeyUnit, kTurns), GetParam().deeds);
+    const EnemyKind& row = GetParam();
+    const Ref<EnemyData> enemy = AddFighter(Near(row.distance, 0), row.kind, row.hp);
+    std::set<int> deeds;
+    int mostEnemies = 0;
+    for (int turn = 0; turn < kTurns; ++turn) {
+        deeds.merge(Watch(enemy->m_EnemeyUnit, 1));
+        mostEnemies = std::max(mostEnemies, Map()->m_EnemyArray.Count());
+    }
+    EXPECT_EQ(deeds, row.deeds);
+    EXPECT_EQ(enemy->m_AINo, row.becomes < 0 ? row.kind : row.becomes);
+    EXPECT_EQ(mostEnemies > 1, row.summons);
 }
 
-INSTANTIATE_TEST_SUITE_P(, EveryEnemy, testing::ValuesIn(kEnemyKinds),
-                         [](const auto& row) { return std::to_string(row.param.kind); });
+INSTANTIATE_TEST_SUITE_P(, EveryEnemy, testing::ValuesIn(kEnemyKinds), [](const auto& row) {
+    return std::to_string(row.param.kind) + (row.param.hp < kSturdyHp ? "_hurt" + std::to_string(row.param.hp) : "");
+});
 
 struct AllyKind {
     int kind;

@@ -227,20 +227,55 @@ void Hides(T& t)
     t.On(t.Player());
     EXPECT_TRUE(t.Watch(t.AddHunter(), 2).empty());
 }
-void Lasts3Turns(T& t)
-{
-    t.On(t.Player());
-    t.PassTurns(2);
-    EXPECT_TRUE(t.Player()->CheckBuff("効果"));
-    t.PassTurns();
-    EXPECT_TRUE(t.Logged("効果の効果がなくなった"));
-}
 void CostsUpkeep(T& t)
 {
     t.On(t.Player());
     t.PassTurns(4);
     EXPECT_EQ(t.Own().m_nNowStamina, 10);
     EXPECT_TRUE(t.Logged("スタミナが足りないため効果を維持できない"));
+}
+// A blow of the foe's that the player answers, or not, when the chance of a counter is drawn as 95.
+bool Counters(T& t)
+{
+    T::Rig({{95}});
+    const int before = t.Lost(t.foe);
+    t.foe->MotionSet(UnitData::C_MTN_ATTACK, t.foe->Chip(), t.Player()->m_clsPos, UnitData::kNoSkill, 4, true);
+    t.PassTurns();
+    return t.Lost(t.foe) > before;
+}
+void Poises(T& t)
+{
+    t.GiveTrait(t.Player(), Status::C_TYP_COUNTER);
+    t.SetStat(t.Player(), &Status::m_nAgi, 70); // a chance of 90, and 100 when poised
+    EXPECT_FALSE(Counters(t));
+    t.On(t.Player());
+    EXPECT_TRUE(Counters(t));
+}
+void Paints(T& t)
+{
+    const Ref<FriendData> blind = t.AddAlly(t.Near(0, 2), FriendData::C_AI_PET_NORMAL);
+    blind->m_Eye = 0;
+    t.On(t.foe);
+    EXPECT_TRUE(t.Watch(blind->m_FriendUnit, 3).contains(T::kAttacks));
+}
+void ThrivesOnAdversity(T& t)
+{
+    t.On(t.Player());
+    t.Map()->m_EnemyArray[0]->Enemy()->m_DropExp = 10;
+    t.SetHp(t.foe, 1);
+    t.Own().m_nNowHp = t.Own().m_nMaxHp - 1;
+    const auto before = t.Own().m_lAllExp;
+    t.Attack();
+    EXPECT_EQ(t.Own().m_lAllExp - before, 20);
+}
+void Links(T& t)
+{
+    t.Link(t.Player(), t.foe);
+    EXPECT_EQ(t.PlainHit(t.foe, t.Player(), 30), 30);
+    EXPECT_EQ(t.Lost(t.foe), 30);
+    t.Own().m_nNowStamina = 2;
+    t.PassTurns(3);
+    EXPECT_FALSE(t.foe->CheckBuff("効果") || t.Player()->CheckBuff("効果"));
 }
 void Enchants(T& t, int ailment)
 {
@@ -274,7 +309,7 @@ const Kind kKinds[] = {
     {B::C_DIV_DAINSLEIF, false, [](T& t) { t.On(t.Player()); t.Attack(); EXPECT_EQ(t.Lost(t.Player()), 50 - 7); }},
     {B::C_DIV_TYRFING, false, [](T& t) { t.On(t.Player(), 2); t.Attack(); t.Attack(); EXPECT_EQ(t.Lost(t.Player()), 900); }},
     {B::C_DIV_BUFF_BARRIER, false, [](T& t) { t.On(t.Player(), 1); EXPECT_FALSE(t.Give(t.Player(), B::C_DIV_STUN, 1)); EXPECT_TRUE(t.Give(t.Player(), B::C_DIV_STUN, 1)); }},
-    {B::C_DIV_PET_CONNECT, false, [](T& t) { t.Link(t.Player(), t.foe); t.Own().m_nNowStamina = 2; t.PassTurns(3); EXPECT_FALSE(t.foe->CheckBuff("効果") || t.Player()->CheckBuff("効果")); }},
+    {B::C_DIV_PET_CONNECT, false, Links},
     {B::C_DIV_CARDUSE, true, [](T& t) { t.On(t.Player()); CardData::CardChangeTurn(); t.FinishTurn(); EXPECT_EQ(t.Turn(), 0); }},
     {B::C_DIV_ONGYO, true, Hides},
     {B::C_DIV_SLEEP, true, [](T& t) {
@@ -321,21 +356,21 @@ const Kind kKinds[] = {
     {B::C_DIV_QUICK, true, [](T& t) { t.On(t.Player(), 4); t.PassTurns(4); EXPECT_EQ(t.Turn(), 2); }},
     {B::C_DIV_UTSUSEMI, false, [](T& t) { t.GiveItem(200); t.On(t.foe); t.Attack(); t.Attack(); EXPECT_EQ(t.Lost(t.foe), 10); EXPECT_TRUE(t.Bag().Empty()); }},
     {B::C_DIV_DONT_MOVE, true, [](T& t) { t.On(t.Player()); t.PassTurns(); EXPECT_EQ(t.Turn(), 3); }},
-    {B::C_DIV_GONO_SAKI, true, Lasts3Turns},
+    {B::C_DIV_GONO_SAKI, true, Poises},
     {B::C_DIV_FINAL_FORM, true, [](T& t) { t.On(t.Player(), 1); t.PassTurns(); EXPECT_EQ(t.TimesLogged("行動不能により動けない"), 5); }},
     {B::C_DIV_TAIM_AVOID, true, [](T& t) { t.On(t.foe); EXPECT_EQ(t.foe->GetAvoidRate(t.Player()), 70); }},
-    {B::C_DIV_PAINT_BULLET, true, Lasts3Turns},
+    {B::C_DIV_PAINT_BULLET, true, Paints},
     {B::C_DIV_PET_RUN, false, [](T& t) { const auto pet = t.AddAlly(t.Near(7, 7), FriendData::C_AI_PET_NORMAL)->m_FriendUnit; t.On(pet); EXPECT_TRUE(t.Watch(pet, 12).contains(T::kAttacks)); }},
     {B::C_DIV_FIRE_SWORD, true, [](T& t) { Enchants(t, B::C_DIV_BURNING); }},
     {B::C_DIV_ICE_SWORD, true, [](T& t) { Enchants(t, B::C_DIV_ICE); }},
     {B::C_DIV_STONE_SWORD, true, [](T& t) { Enchants(t, B::C_DIV_STUN); }},
     {B::C_DIV_WIND_SWORD, true, [](T& t) { t.On(t.Player()); t.Attack(); EXPECT_GE(t.TimesLogged("のダメージ"), 2); }},
     {B::C_DIV_ANBUSH, true, [](T& t) { Hides(t); Multiplies(t); }},
-    {B::C_DIV_SMORK, true, Hides},
+    {B::C_DIV_SMORK, true, [](T& t) { Hides(t); EXPECT_EQ(GameMain::m_PlayerData->GetEye(), 1); }},
     {B::C_DIV_TAIMATSU, false, [](T& t) { PlayerData& p = *GameMain::m_PlayerData; p.m_Eye = 1; const int dark = p.GetEye(); t.On(t.Player()); EXPECT_EQ(p.GetEye(), dark + 2); }},
     {B::C_DIV_KEIYAKU_CARD, true, [](T& t) { t.HoldCard(CardData::C_WAIT_BAG); t.On(t.Player()); t.PassTurns(3); EXPECT_EQ(t.Lost(t.Player()), 20); EXPECT_TRUE(GameMain::m_PlayerData->m_HandArray.Empty()); }},
-    {B::C_DIV_GYAKYO, true, Lasts3Turns},
-    {B::C_DIV_SHELD_GURD, true, Lasts3Turns},
+    {B::C_DIV_GYAKYO, true, ThrivesOnAdversity},
+    {B::C_DIV_SHELD_GURD, true, [](T& t) { t.GiveTrait(t.Player(), Status::C_TYP_GURDE); t.On(t.Player()); EXPECT_EQ(t.PlainHit(t.foe, t.Player(), 100), 70); }},
     {B::C_DIV_ENEMY_DANGER, false, [](T& t) { EXPECT_TRUE(t.AddEnemy(t.Near(7, 7), 74, EnemyData::C_AI_NONE)->m_EnemeyUnit->CheckBuff("危険")); }},
 };
 // clang-format on
