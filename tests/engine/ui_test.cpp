@@ -94,7 +94,10 @@ TEST_F(Ui, LinesBreakTheJapaneseWay)
         const char* text;
         List<int> lengths;
     };
-    for (const Case& c : {Case{"あいうえ", {3, 1}}, {"あいう。え", {2, 3}}, {"あい「う」", {2, 3}}, {"あい1000", {2, 4}},
+    for (const Case& c : {Case{"あいうえ", {3, 1}},
+                          {"あいう。え", {2, 3}},
+                          {"あい「う」", {2, 3}},
+                          {"あい1000", {2, 4}},
                           {"あ\n\nい", {1, 0, 1}}}) {
         List<int> lengths;
         for (const TextLine& line : BreakLines(ShapeText(c.text, true), 3.1f))

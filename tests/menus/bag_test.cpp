@@ -239,7 +239,8 @@ TEST_F(EquipmentDetail, ShowsStatsDifferencesAndTraits)
     EXPECT_EQ(TextOf("NowStStPanel/StrLabel/Value") + TextOf("NowStStPanel/StrLabel/Diff"), "+17(-13)");
     EXPECT_EQ(TextOf("BaseStStPanel/StrLabel/Value") + TextOf("BaseStStPanel/StrLabel/Diff"), "+12(-17)");
     EXPECT_EQ(ColorOf("NowStStPanel/StrLabel/Diff"), (Color{1, 0, 0, 1}));
-    EXPECT_EQ(TextOf("Type0Label/Value") + TextOf("Type1Label/Value") + TextOf("Type2Label/Value"), "力なし特性追加不可");
+    EXPECT_EQ(TextOf("Type0Label/Value") + TextOf("Type1Label/Value") + TextOf("Type2Label/Value"),
+              "力なし特性追加不可");
 
     PressAt(Aim("Type0Label"));
     Wait(4);

@@ -11,9 +11,9 @@
 // The item menu, reached by taps.
 class ItemMenuTest : public DungeonTest {
 protected:
-    static constexpr int kHerb = 0;          // bought for 40, sold for 10
-    static constexpr int kPotion = 101;      // sold for 25
-    static constexpr int kHolyWater = 117;   // the one drug that works in town
+    static constexpr int kHerb = 0;        // bought for 40, sold for 10
+    static constexpr int kPotion = 101;    // sold for 25
+    static constexpr int kHolyWater = 117; // the one drug that works in town
     static constexpr int kBox = 800;
     static constexpr int kWoodSword = 1000;  // Str 3
     static constexpr int kSteelSword = 1005; // Str 12, sold for 187
