@@ -40,6 +40,14 @@ public:
         stage->Add<Widget>();
         stage->Add<BoxCollider>();
         DestroyChildren(stage->Find("FriendDisp/CellPanel"));
+        using O = OptionData;
+        for (auto [field, index] : {std::pair{&m_Control, O::C_OPT_CONTROL},
+                                    {&m_Log, O::C_OPT_MESSAGE},
+                                    {&m_Skill, O::C_OPT_SKILL},
+                                    {&m_Friend, O::C_OPT_FRIEND},
+                                    {&m_Foot, O::C_OPT_FOOT},
+                                    {&m_Card, O::C_OPT_CARD}})
+            *field = Copy(index);
 
         ForEachPanel([](const HudPanel& panel, Handle<Object> copy) {
             const bool cards = panel.option == &OptionData::m_UI_Card;
@@ -59,15 +67,15 @@ public:
     // Back to the stored places.
     void Reverse()
     {
-        using O = OptionData;
-        GameMain::m_OptionData->ExecOption(false, Copy(O::C_OPT_CONTROL), Copy(O::C_OPT_MESSAGE), Copy(O::C_OPT_SKILL),
-                                           GameMain::m_MapPanel, Copy(O::C_OPT_FRIEND), Copy(O::C_OPT_FOOT),
-                                           Copy(O::C_OPT_CARD));
+        GameMain::m_OptionData->ExecOption(false, m_Control, m_Log, m_Skill, GameMain::m_MapPanel, m_Friend, m_Foot,
+                                           m_Card);
     }
 
     void Close() { Destroy(m_Parent); }
 
     Handle<Object> m_Parent; // the copy of the HUD's canvas
+    // The copies of the panels on it.
+    Handle<Object> m_Control, m_Log, m_Skill, m_Friend, m_Foot, m_Card;
 
 private:
     // Empty for the minimap, which has a canvas of its own.

@@ -146,7 +146,7 @@ void ControlButtonSettingMessage::Start()
         entry->Get<ExtraButton>()->m_nSubInf = m_ControlNo;
         TextEdit::SetGuiText(entry, "Name", control.m_name);
 
-        const Handle<Object> picture = Control(control.m_no, control.m_no).CreateObject();
+        const Handle<Object> picture = control.m_opt->CreateObject();
         picture->SetParent(entry->Find("Panel"));
         MakeInert(picture);
     }

@@ -32,8 +32,14 @@ public:
     static constexpr int kNoControl = -1;
 
     struct ControlSelect {
+        ControlSelect(int no, std::string name)
+            : m_no(no), m_name(std::move(name)), m_opt(MakeRef<OptionData::ControlOption>(no, no))
+        {
+        }
+
         int m_no; // OptionData::ControlOption::C_BUTTON_*
         std::string m_name;
+        Ref<OptionData::ControlOption> m_opt; // draws the control's picture
     };
 
     void Start() override;
