@@ -97,6 +97,8 @@ void Driver::Wait(int frames)
     for (int i = 0; i < frames; ++i) {
         host.PassFrame();
         m_application.value().Frame();
+        if (afterFrame)
+            afterFrame();
     }
 }
 

@@ -75,6 +75,8 @@ public:
     void Shot(const std::filesystem::path& png);
 
     HeadlessHost host;
+    // Runs after every frame, for a tool that watches the game.
+    std::function<void()> afterFrame;
 
 private:
     void SendPointer(InputEvent::Kind kind, Vec2 point);

@@ -3,6 +3,7 @@
 #include "engine/resources/resources.h"
 #include "playtest/data_check.h"
 #include "playtest/driver.h"
+#include "playtest/monkey.h"
 #include "playtest/script.h"
 
 #include <fmt/format.h>
@@ -18,6 +19,7 @@ Plays the real game with no window. The seed fixes the clock; without --data-dir
   script FILE   runs the lines of FILE (- for standard input):
       tap PATH   hold PATH FRAMES   drag PATH DX DY   type TEXT   back
       wait FRAMES   until PATH   text PATH   tree   shot FILE.png
+  monkey --frames N   taps, holds, drags and types at random from a save with everything open
   data [FOLDER] checks the master files (by default those the game ships) and prints each problem
 )";
 
@@ -97,6 +99,13 @@ bool CheckMasterFiles(Driver& driver, Arguments& arguments)
     return problems == 0;
 }
 
+bool PlayMonkey(Driver& driver, Arguments& arguments, int seed)
+{
+    const int frames = arguments.TakeNumber("--frames");
+    arguments.ExpectNoMore();
+    return PlayMonkey(driver, frames, seed, std::cout);
+}
+
 bool Run(Arguments arguments)
 {
     const TemporaryFolder scratch;
@@ -108,6 +117,8 @@ bool Run(Arguments arguments)
     Driver driver(dataFolder, seed);
     if (mode == "script")
         return PlayScript(driver, arguments);
+    if (mode == "monkey")
+        return PlayMonkey(driver, arguments, seed);
     if (mode == "data")
         return CheckMasterFiles(driver, arguments);
     throw UsageError{};
