@@ -36,6 +36,7 @@ void HeadlessHost::PassFrame()
 
 void HeadlessHost::Present(const DrawList& picture)
 {
+    ++presented;
     const int width = static_cast<int>(screenSize.x), height = static_cast<int>(screenSize.y);
     SurfacePointer& surface = m_screen->surface;
     if (!surface || surface->w != width || surface->h != height) {

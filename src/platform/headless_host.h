@@ -21,6 +21,7 @@ public:
 
     Vec2 screenSize{800, 1280};
     bool watching = false;
+    int presented = 0; // pictures drawn
     std::string music; // the clip's bare name; empty while none plays
     float musicVolume = 1;
     List<std::string> effects; // the latest, oldest first
