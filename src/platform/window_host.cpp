@@ -50,6 +50,8 @@ WindowHost::Video::Video()
     SDL_SetHint(SDL_HINT_ORIENTATIONS, "Portrait");
     SDL_SetHint(SDL_HINT_ANDROID_TRAP_BACK_BUTTON, "1");
     SDL_SetHint(SDL_HINT_IME_SHOW_UI, "1");
+    // A composition of more than ten kana does not fit the plain editing event.
+    SDL_SetHint(SDL_HINT_IME_SUPPORT_EXTENDED_TEXT, "1");
     SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
     if (SDL_Init(SDL_INIT_VIDEO) != 0)
         ThrowSdlError("there is no display");
@@ -92,6 +94,8 @@ bool WindowHost::AwaitFrame(int framesPerSecond)
                 event.window.event == SDL_WINDOWEVENT_EXPOSED || event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED;
         if (std::optional<InputEvent> input = Translate(event))
             m_input.push_back(std::move(*input));
+        if (event.type == SDL_TEXTEDITING_EXT)
+            SDL_free(event.editExt.text);
     }
     if (exposed)
         debug::Guarded("drawing", [this] { Repaint(); });
@@ -118,6 +122,7 @@ std::optional<InputEvent> WindowHost::Translate(const SDL_Event& event) const
         return std::nullopt;
     case SDL_TEXTINPUT: return InputEvent{Kind::Text, {}, event.text.text};
     case SDL_TEXTEDITING: return InputEvent{Kind::Composition, {}, event.edit.text};
+    case SDL_TEXTEDITING_EXT: return InputEvent{Kind::Composition, {}, event.editExt.text};
     case SDL_APP_WILLENTERBACKGROUND: return InputEvent{Kind::Pause};
     case SDL_APP_DIDENTERFOREGROUND: return InputEvent{Kind::Resume};
     case SDL_WINDOWEVENT:
