@@ -1,5 +1,7 @@
 #include "floor/map_data.h"
 
+#include "core/adventure_data.h"
+#include "core/dungeon_data.h"
 #include "core/game_main.h"
 #include "engine/scene/object.h"
 #include "floor/dungeon_object.h"
@@ -130,6 +132,27 @@ List<Ref<UnitData>> MapData::FriendUnits() const
     for (const Ref<FriendData>& ally : m_FriendArray)
         units.Add(ally->m_FriendUnit);
     return units;
+}
+
+void MapData::SummonEnemies(int nNum, int startX, int startY, int width, int height)
+{
+    const AdventureData& run = *GameMain::m_AdvInf;
+    const int levels = run.m_NowDungeonData->GetFloorInf(run.m_nNowFloor)->m_LevelUp;
+    const Objects summoned =
+        CreateDungeonObject(CreatePopRate(run.m_NowDungeonData->m_DungeonObject, DungeonObject::C_OBJ_DIV_ENEMY), nNum,
+                            startX, startY, width, height);
+    for (int i = 0; i < summoned.Count(); ++i) {
+        CellData& cell = Cell(summoned[i]->m_Pos);
+        if (cell.m_UnitData)
+            continue;
+        const Ref<EnemyData> enemy = summoned[i]->Enemy();
+        enemy->m_EnemeyUnit->m_clsPos = cell.m_Pos;
+        enemy->CreateObject(fmt::format("ObjectEnemy_Add{:02}", m_EnemyArray.Count() + i), enemy->m_Color,
+                            {GameMain::C_CELL_WIDTH, GameMain::C_CELL_HEIGHT});
+        cell.m_Enemy = summoned[i];
+        UnitData::EnemyLevelUpProc(enemy->m_EnemeyUnit, nullptr, levels, false);
+        m_EnemyArray.Add(summoned[i]);
+    }
 }
 
 void MapData::RemoveItem(Pos pos)

@@ -167,6 +167,9 @@ public:
                                 int height) const;
     // addArray holds what the same batch has placed so far.
     bool ObjectSetCheck(Pos targetPos, int nObjDiv, const Objects& addArray) const;
+    // During play: up to nNum of the run's enemies for this floor come to life in the area, at the floor's level,
+    // each where no one stands yet.
+    void SummonEnemies(int nNum, int startX, int startY, int width, int height);
 
     // Fixed floors
 

@@ -1,19 +1,14 @@
 // What each kind of trap does to the unit that sets it off.
 
 #include "actions/skill_data.h"
-#include "core/adventure_data.h"
 #include "core/game_main.h"
 #include "core/popups.h"
 #include "core/status.h"
 #include "engine/base/numbers.h"
-#include "floor/dungeon_object.h"
 #include "floor/map_data.h"
 #include "floor/trap_data.h"
 #include "units/buff_data.h"
-#include "units/enemy_data.h"
 #include "units/unit_data.h"
-
-#include <fmt/format.h>
 
 namespace {
 
@@ -161,22 +156,6 @@ void TrapData::CreateEnemys(Ref<UnitData> ud)
         return;
     }
 
-    const DungeonData& dungeon = *GameMain::m_AdvInf->m_NowDungeonData;
-    const int levels = dungeon.GetFloorInf(GameMain::m_AdvInf->m_nNowFloor)->m_LevelUp;
-    const MapData::Objects summoned =
-        map->CreateDungeonObject(map->CreatePopRate(dungeon.m_DungeonObject, DungeonObject::C_OBJ_DIV_ENEMY),
-                                 kSummonedMonsters, room->pX, room->pY, room->width, room->height);
-    for (int i = 0; i < summoned.Count(); ++i) {
-        MapData::CellData& cell = map->Cell(summoned[i]->m_Pos);
-        if (cell.m_UnitData)
-            continue;
-        const Ref<EnemyData> enemy = summoned[i]->Enemy();
-        enemy->m_EnemeyUnit->m_clsPos = cell.m_Pos;
-        enemy->CreateObject(fmt::format("ObjectEnemy_Add{:02}", map->m_EnemyArray.Count() + i), enemy->m_Color,
-                            {GameMain::C_CELL_WIDTH, GameMain::C_CELL_HEIGHT});
-        cell.m_Enemy = summoned[i];
-        UnitData::EnemyLevelUpProc(enemy->m_EnemeyUnit, nullptr, levels, false);
-        map->m_EnemyArray.Add(summoned[i]);
-    }
+    map->SummonEnemies(kSummonedMonsters, room->pX, room->pY, room->width, room->height);
     GameMain::SetMessageLog("室内にモンスターが発生した！");
 }

@@ -1,23 +1,17 @@
 #include "units/enemy_data.h"
 
-#include "core/adventure_data.h"
 #include "core/game_main.h"
 #include "core/job.h"
 #include "core/master_row.h"
 #include "core/status.h"
 #include "engine/base/numbers.h"
-#include "floor/dungeon_object.h"
 #include "floor/map_data.h"
 #include "units/buff_data.h"
 #include "units/monster_sheets.h"
 #include "units/unit_chip.h"
 #include "units/unit_data.h"
 
-#include <fmt/format.h>
-
 namespace {
-
-constexpr Vec2 kCellSize{GameMain::C_CELL_WIDTH, GameMain::C_CELL_HEIGHT};
 
 struct Figure {
     Vec2 size;
@@ -142,24 +136,6 @@ Handle<Object> EnemyData::CreateObject_Transform(std::string_view strName, Color
 
 void EnemyData::SammonEnemy(int nNum, Pos clsPos)
 {
-    const Ref<AdventureData> run = GameMain::m_AdvInf;
-    const Ref<MapData> map = GameMain::Map();
-    const MapData::Objects species =
-        map->CreatePopRate(run->m_NowDungeonData->m_DungeonObject, DungeonObject::C_OBJ_DIV_ENEMY);
-    const MapData::Objects summoned = map->CreateDungeonObject(species, nNum, clsPos.pX - 1, clsPos.pY - 1, 3, 3);
-
-    for (int i = 0; i < summoned.Count(); ++i) {
-        const Ref<DungeonObject>& object = summoned[i];
-        if (map->GetCellUnitData(object->m_Pos))
-            continue;
-        const Ref<EnemyData> enemy = object->Enemy();
-        enemy->m_EnemeyUnit->m_clsPos = object->m_Pos;
-        enemy->CreateObject(fmt::format("ObjectEnemy_Add{:02}", i + map->m_EnemyArray.Count()), enemy->m_Color,
-                            kCellSize);
-        map->Cell(object->m_Pos).m_Enemy = object;
-        const int levels = run->m_NowDungeonData->GetFloorInf(run->m_nNowFloor)->m_LevelUp;
-        UnitData::EnemyLevelUpProc(enemy->m_EnemeyUnit, nullptr, levels, false);
-        map->m_EnemyArray.Add(object);
-    }
+    GameMain::Map()->SummonEnemies(nNum, clsPos.pX - 1, clsPos.pY - 1, 3, 3);
     GameMain::SetMessageLog("室内にモンスターが発生した！");
 }

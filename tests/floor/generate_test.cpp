@@ -54,6 +54,21 @@ List<std::string> Picture(const MapData& map)
     return rows;
 }
 
+// The other way round, for a floor that is still being built.
+MapData Drawn(const List<std::string>& picture)
+{
+    MapData map;
+    for (const std::string& line : picture) {
+        map.m_MapData.Add({});
+        for (const char c : line) {
+            const int code = c == '.' ? MapData::C_CELL_ROOM : c == ' ' ? MapData::C_CELL_NULL : c - 'A' + 1;
+            map.m_MapData.Last().Add(
+                MapData::CellData({map.m_MapData.Last().Count(), map.m_MapData.Count() - 1}, code));
+        }
+    }
+    return map;
+}
+
 std::string Describe(const MapData& map)
 {
     std::string text;
@@ -167,6 +182,68 @@ TEST_F(Generate, RefusesADefinitionThatCannotBeBuilt)
     EXPECT_THROW(Build(roomless, 0), std::runtime_error);
 
     EXPECT_TRUE(Build(Floor(9, 20, 20), 0)->m_TrapArray.Empty()) << "names no generator, and builds nothing";
+}
+
+TEST_F(Generate, EachGeneratorLaysOutItsRooms)
+{
+    struct Case {
+        int pattern;
+        int width;
+        int height;
+        int roomNum;
+        int rooms;
+        int cellWidth; // of the grid floors
+    };
+    for (const Case& c : {Case{1, 40, 40, 1, 2, 0}, // the first cut is always made
+                          {2, 40, 40, 0, 2, 0},
+                          {3, 40, 40, 4, 4, 13},
+                          {3, 26, 40, 7, 4, 13}, // too narrow for three columns
+                          {4, 20, 20, 1, 4, 10},
+                          {5, 40, 40, 1, 9, 13},
+                          {6, 20, 15, 1, 1, 20},
+                          {7, 30, 30, 1, 8, 10},
+                          {8, 30, 30, 1, 9, 10},
+                          {8, 40, 32, 1, 12, 10}}) {
+        DungeonData::FloorInf floor = Floor(c.pattern, c.width, c.height);
+        floor.m_RoomNum = c.roomNum;
+        const Ref<MapData> map = Build(floor, 3);
+        SCOPED_TRACE(c.pattern);
+        ASSERT_EQ(map->m_arrRect->Count(), c.rooms);
+        for (const Ref<MapData::DungeonRect>& rect : *map->m_arrRect) {
+            const MapData::DungeonRect& room = *rect->room;
+            if (c.cellWidth > 0) {
+                EXPECT_EQ(rect->width, c.cellWidth);
+            }
+            EXPECT_GE(std::min(room.width, room.height), c.pattern == 6 ? 13 : MapData::C_ROOM_MIN);
+            EXPECT_TRUE(room.pX >= rect->pX + 1 && room.pX + room.width <= rect->pX + rect->width - 1);
+        }
+    }
+}
+
+// A corridor one cell wide is capped beyond its ends; where it meets a room, the room's wall opens.
+TEST_F(Generate, TheWallsOfAFloorWithSideBySideCorridorsAreShapedCellByCell)
+{
+    MapData map = Drawn({"            ", //
+                         "            ", //
+                         "  .....AAA  ", //
+                         "  ........  ", //
+                         "  .....HHH  ", //
+                         "  .....     ", //
+                         "  .....     ", //
+                         "   B.D      ", //
+                         "   B.D      ", //
+                         "            "});
+    map.CreateWall_new();
+    EXPECT_EQ(Picture(map), (List<std::string>{"            ", //
+                                               "            ", //
+                                               "   AAAAAA   ", //
+                                               "  B......D  ", //
+                                               "  B...CHH   ", //
+                                               "  B...D     ", //
+                                               "  B..C      ", //
+                                               "   E.D      ", //
+                                               "   B.D      ", //
+                                               "    H       "}));
 }
 
 TEST_F(Generate, OnAFullFloorTheStairsReplaceTheLastTrap)
