@@ -304,4 +304,23 @@ TEST_F(GoldBank, MovesOnlyGoldThatIsThere)
     EXPECT_EQ(GameMain::m_PlayerData->m_GoldBank, 4'999'999'700);
 }
 
+using ItemJourney = ItemMenuTest;
+
+TEST_F(ItemJourney, ReachesEveryPageByTapsAndKeepsWhatWasDone)
+{
+    StartNewGame();
+    Gold() = 45;
+    EXPECT_EQ(PlayJourney("item-pages.txt"), "ショップ\n1\n"
+                                             "持ち物\n薬草\n"
+                                             "倉庫\n1\n1\n"
+                                             "5G\n"
+                                             "アイテム図鑑\n薬草\n"
+                                             "モンスター図鑑\n調薬レシピ\n料理レシピ\n称号\n");
+    Restart();
+    EXPECT_EQ(Ids(Bag()), std::vector<int>{kHerb});
+    EXPECT_TRUE(Bank().Empty());
+    EXPECT_EQ(Gold(), 0);
+    EXPECT_EQ(GameMain::m_PlayerData->m_GoldBank, 5);
+}
+
 } // namespace
