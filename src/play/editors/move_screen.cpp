@@ -26,7 +26,9 @@ void Cover(Handle<Object> panel, std::string_view title)
     handle->SetSiblingIndex(panel->ChildCount());
     DestroyChildren(handle);
     const Handle<Object> cover = Instantiate("Prefab/Menu/Other/MoveCover", handle, "Cover");
-    cover->SetSize(panel->Size());
+    // The handle may be scaled apart from its panel, as the pad's is.
+    const float handleScale = handle->WorldRect().width / handle->Size().x;
+    cover->SetSize(panel->WorldRect().Size() * (1 / handleScale));
     cover->SetWorldPosition(panel->WorldRect().Centre());
     TextEdit::SetGuiText(cover, "Title", title);
 }
