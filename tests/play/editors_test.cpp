@@ -139,6 +139,12 @@ TEST_F(HudEditors, TheMoveScreenStoresOnlyWhenTold)
     const auto copy = [](const char* name) { return scene::Find("ControlMoveCanvas")->Find(name); };
     Open(&ExtraButton::UIMove);
     EXPECT_FALSE(copy("HandCard")->IsActive());
+    for (const char* panel : {"ControlPanel", "MessageLogBase", "FootCommand", "FriendDisp"}) {
+        const Rect cover = copy((std::string(panel) + "/Panel/Cover").c_str())->WorldRect();
+        const Rect whole = copy(panel)->WorldRect();
+        EXPECT_NEAR((cover.Min() - whole.Min()).Length() + (cover.Max() - whole.Max()).Length(), 0, 0.01)
+            << panel << " is not covered whole";
+    }
     Drag(copy("FootCommand/Panel/Cover"), {40, 0});
     EXPECT_NEAR(copy("FootCommand")->LocalPosition().x, -110, 0.01);
     Tap("MoveButtons/Reverse");
