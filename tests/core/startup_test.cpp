@@ -7,6 +7,7 @@
 #include "engine/base/files.h"
 #include "engine/resources/audio_source.h"
 #include "floor/dungeon_object.h"
+#include "menus/character/menu_character.h"
 #include "play/game_disp.h"
 #include "support/dungeon_test.h"
 
@@ -148,6 +149,13 @@ TEST_F(Startup, ANewSaveGetsEveryJobTheFirstSkillAndARecordForEachDungeon)
     EXPECT_FALSE(SaveClass::Exists(SaveClass::kClearFile));
     EXPECT_EQ(GameMain::m_OptionData->m_VersionCode, GameMain::C_VERSION_CODE);
     EXPECT_EQ(GameMain::m_BgmSource->clip, "Sound/BGM/town22");
+
+    // Start-up found every page and the popup layer's own backdrop, and hid what waits.
+    for (int menu = 0; menu < GameMain::C_MENU_NUM; ++menu)
+        EXPECT_EQ(GameMain::m_MenuSubArray[menu].Count(), GameMain::m_SubPageNum[menu]) << menu;
+    EXPECT_EQ(GameMain::m_MessageObject->Children().Count(), 1);
+    EXPECT_FALSE(Shown("MessageCanvas") || Shown("GameCanvas") || Shown("ControlCanvas") || Shown("MapCanvas"));
+    EXPECT_EQ(MenuCharacter::m_ImgeButtonArray.Count(), PlayerData::kPortraitCount);
 }
 
 TEST_F(Startup, AnUnreadablePlayerGivesANewOneAndKeepsTheFile)
