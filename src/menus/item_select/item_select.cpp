@@ -6,6 +6,8 @@
 #include "core/popups.h"
 #include "core/text_edit.h"
 #include "engine/scene/object.h"
+#include "engine/ui/button.h"
+#include "menus/widgets/info_panel.h"
 #include "menus/widgets/item_view.h"
 #include "play/game_button.h"
 #include "play/game_disp.h"
@@ -38,7 +40,12 @@ void ItemSelect::Update()
     // Left under the death dialog, it would come up again in town.
     if (GameMain::View() && GameMain::View()->m_DethsFlg)
         return popups::Close(Owner());
-    Describe(Chosen());
+    const Ref<ItemData> chosen = Chosen();
+    Describe(chosen);
+    // What cannot act yet looks so.
+    info::SetInteractable(Owner(), "Answers/Yes", static_cast<bool>(chosen));
+    if (const Handle<Object> detail = Owner()->Find("Answers/Detail"))
+        detail->Get<Button>()->SetInteractable(chosen && chosen->IsEquipment());
 }
 
 void ItemSelect::Choose(int selectIndex, int buttonPosition)
