@@ -98,7 +98,8 @@ TEST_F(Ui, LinesBreakTheJapaneseWay)
                           {"あいう。え", {2, 3}},
                           {"あい「う」", {2, 3}},
                           {"あい1000", {2, 4}},
-                          {"あ\n\nい", {1, 0, 1}}}) {
+                          {"あ\n\nい", {1, 0, 1}},
+                          {"abcdef ghi", {6, 3}}}) {
         List<int> lengths;
         for (const TextLine& line : BreakLines(ShapeText(c.text, true), 3.1f))
             lengths.Add(line.end - line.first);

@@ -83,6 +83,9 @@ std::vector<TextLine> BreakLines(const std::vector<Glyph>& glyphs, float width)
         next = lines.emplace_back(NextLine(glyphs, next, width)).end;
         if (next < std::ssize(glyphs) && glyphs[next].code == '\n')
             ++next;
+        else // a wrapped line does not begin with the space at which it broke
+            while (next < std::ssize(glyphs) && glyphs[next].code == ' ')
+                ++next;
     }
     return lines;
 }

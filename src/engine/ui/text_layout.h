@@ -24,5 +24,6 @@ struct TextLine {
 std::vector<Glyph> ShapeText(std::string_view text, bool rich);
 
 // Breaks at line ends and where a line would grow past `width`: never before closing punctuation,
-// after an opening bracket, or inside a Latin word or number that fits a line.
+// after an opening bracket, or inside a Latin word or number that fits a line. A wrapped line drops the
+// spaces at which it broke.
 std::vector<TextLine> BreakLines(const std::vector<Glyph>& glyphs, float width);
