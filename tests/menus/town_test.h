@@ -6,6 +6,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "support/dungeon_test.h"
+#include "units/friend_data.h"
 
 #include <fmt/format.h>
 
@@ -51,6 +52,25 @@ protected:
 
     static bool IsOn(const Target& button) { return button.Resolve()->Get<Button>()->Interactable(); }
     static float AlphaOf(const Target& image) { return image.Resolve()->Get<Image>()->GetColor().a; }
+    // A pet as a capture makes it, of this kind of monster.
+    static Ref<FriendData> Tame(int enemyId)
+    {
+        constexpr int kPetJob = 20001;
+        const Ref<FriendData> pet =
+            FriendData::CreateFriendData(enemyId, FriendData::C_DIV_TAIM, FriendData::C_AI_PET_NORMAL, Pos());
+        UnitData& unit = *pet->m_FriendUnit;
+        pet->m_FriendId = FriendData::CreateFriendId();
+        pet->m_IniStatus = unit.m_clsBaseStatus->Clone();
+        unit.m_clsJob = Job::JobCreate(kPetJob);
+        pet->SetPetJobData();
+        unit.m_clsJob->m_strName = unit.m_strName;
+        pet->LevelInit();
+        pet->SkillSet();
+        unit.SetRealStatus();
+        GameMain::m_PlayerData->m_FriendArray.Add(pet);
+        return pet;
+    }
+
     static List<int>& Skills() { return Player()->m_arrSkillNo; }
     static void Unlock(int jobId) { PlayerData::GetJobInfo(jobId)->m_nSelectFlg = Job::C_JOB_STATUS_OKSELECT; }
     // Makes the job current, at this level, with nothing else changed.
