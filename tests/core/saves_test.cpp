@@ -186,6 +186,11 @@ TEST_F(Saves, TheOptionsComeBackAsSavedOrAsTheDefaults)
     EXPECT_EQ(read->m_UIOptionArray[OptionData::C_OPT_MAP], read->m_UI_Map);
     EXPECT_FALSE(read->m_UIOptionArray[OptionData::C_OPT_MAP]->m_DispFlag);
 
+    // A choice that no screen offers makes the whole set unreadable.
+    GameMain::m_OptionData->m_SpeedNo = 7;
+    SaveClass::OptionSave();
+    EXPECT_EQ(SaveClass::OptionLoad()->m_SE_Volume, 0.5f);
+
     SaveClass::OptionDelete();
     EXPECT_EQ(SaveClass::OptionLoad()->m_SE_Volume, 0.5f);
     EXPECT_FALSE(SaveClass::Exists(SaveClass::kOptionFile));

@@ -10,6 +10,8 @@
 
 namespace {
 
+constexpr int kSpeedCount = 3;
+
 template <class T, class Test> bool AllThere(const List<Ref<T>>& records, Test isSound)
 {
     return !records.Any([&](const Ref<T>& record) { return !record || !isSound(*record); });
@@ -34,6 +36,15 @@ bool HasEveryJob(const OrderedMap<Ref<Job>>& jobs)
     return true;
 }
 
+// The screens index their choices with these.
+bool HasSoundChoices(const OptionData& options)
+{
+    const auto isVolume = [](float volume) { return volume >= 0 && volume <= 1; };
+    return options.m_SpeedNo >= 0 && options.m_SpeedNo < kSpeedCount &&
+           options.m_ItemOnMotion >= OptionData::C_ITEM_GET && options.m_ItemOnMotion <= OptionData::C_ITEM_NON &&
+           isVolume(options.m_BGM_Volume) && isVolume(options.m_SE_Volume);
+}
+
 } // namespace
 
 bool IsSound(const PlayerData& player)
@@ -48,9 +59,9 @@ bool IsSound(const PlayerData& player)
 bool IsSound(const OptionData& options)
 {
     const auto hasNoButton = [](const Ref<OptionData::ControlOption>& cell) { return cell && !cell->TemplateName(); };
-    return options.m_UIOptionArray.Count() == OptionData::kPanelCount && !options.m_UIOptionArray.Contains(nullptr) &&
-           options.m_UI_Control && options.m_UI_Message && options.m_UI_Skill && options.m_UI_Map &&
-           options.m_UI_Foot && options.m_UI_Friend && options.m_UI_Card &&
+    return HasSoundChoices(options) && options.m_UIOptionArray.Count() == OptionData::kPanelCount &&
+           !options.m_UIOptionArray.Contains(nullptr) && options.m_UI_Control && options.m_UI_Message &&
+           options.m_UI_Skill && options.m_UI_Map && options.m_UI_Foot && options.m_UI_Friend && options.m_UI_Card &&
            options.m_ControlButtons.Count() == OptionData::C_CONTROL_BUTTON_NUM &&
            !options.m_ControlButtons.Any(hasNoButton);
 }
