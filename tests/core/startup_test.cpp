@@ -90,15 +90,6 @@ protected:
         return ids;
     }
 
-    static List<Pos> Landmarks()
-    {
-        List<Pos> cells{Map()->m_InitPos};
-        for (const MapData::Objects* objects : {&Map()->m_EnemyArray, &Map()->m_TrapArray, &Map()->m_ItemArray})
-            for (const Ref<DungeonObject>& object : *objects)
-                cells.Add(object->m_Pos);
-        return cells;
-    }
-
     void EnterFirstDungeon()
     {
         Tap("DungeonMenuButton_000");

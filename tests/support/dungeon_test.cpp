@@ -158,6 +158,15 @@ Ref<UnitData> DungeonTest::AddDummy(Pos pos, int hp)
     return enemy->m_EnemeyUnit;
 }
 
+List<Pos> DungeonTest::Landmarks()
+{
+    List<Pos> cells{Map()->m_InitPos};
+    for (const MapData::Objects* objects : {&Map()->m_EnemyArray, &Map()->m_TrapArray, &Map()->m_ItemArray})
+        for (const Ref<DungeonObject>& object : *objects)
+            cells.Add(object->m_Pos);
+    return cells;
+}
+
 Ref<FriendData> DungeonTest::AddAlly(Pos pos, int ai, int enemyId)
 {
     if (!Map()->IsVacant(pos))

@@ -76,6 +76,8 @@ public:
     static void GiveTrait(const Ref<UnitData>& unit, int trait);
     static void LearnSkill(int skillId);
     static int Hp(const Ref<UnitData>& unit) { return unit->m_clsRealStatus->m_nNowHp; }
+    // The start and every enemy, trap and item of the floor: what tells one build of it from another.
+    static List<Pos> Landmarks();
 
     // Playing. Each action goes the way of the control pad and then finishes the turn.
 
