@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # usage: title-to-town.sh PROGRAM
-# Opens the real game on the X display of $DISPLAY with an empty data folder, and clicks and types with the
-# mouse and keyboard from the title through the name entry to the town. Fails on any step that does not
-# come about in time, on anything the game writes to its error output, and if the game does not stay alive.
+# Opens the real game on the X display of $DISPLAY with an empty data folder, listens for the title music,
+# and clicks and types with the mouse and keyboard from the title through the name entry to the town. Fails
+# on any step that does not come about in time, on anything the game writes to its error output, and if the
+# game does not stay alive.
 set -euo pipefail
 
 program=$(realpath "$1")
@@ -75,8 +76,14 @@ has_name() {
     [[ -f $here/player.dat ]] && grep -q "$name" "$here/player.dat"
 }
 
-"$program" --data-dir "$here" 2>"$here/stderr" &
+# SDL's sound driver "disk" writes what would be heard into a file.
+SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE="$here/heard" "$program" --data-dir "$here" 2>"$here/stderr" &
 pid=$!
+
+# At least a tenth of a second of sound that is not silence.
+heard_music() {
+    [[ -f $here/heard ]] && (($(tr -d '\0' <"$here/heard" | head -c 20000 | wc -c) >= 17640))
+}
 
 window=
 find_window() {
@@ -87,7 +94,7 @@ within 20 find_window || fail "no window opened"
 # The title blinks; it is there once the picture is no longer the empty window.
 blank=$(fingerprint)
 within 20 eval '[[ $(fingerprint) != "$blank" ]]' || fail "the title did not show"
-sleep 0.5
+within 10 heard_music || fail "the title plays no music"
 
 # The title area fills most of the screen; a click there leads to the loading screen, which saves a new
 # player at once and asks for a name.
@@ -111,6 +118,6 @@ within 30 compgen -G "$here/load_player.*" >/dev/null || fail "the town did not 
 within 30 settled_after "$before" || fail "the town did not come up"
 sleep 1
 alive "in the town"
-# The sound library complains on its own when there is no sound card; the game then plays silently.
-! grep -v '^ALSA lib ' "$here/stderr" >/dev/null || fail "the game reported errors"
+# SDL announces its sound driver "disk"; anything else is the game's.
+! grep -v -e 'disk i/o audio driver' -e 'Writing to file' "$here/stderr" >/dev/null || fail "the game reported errors"
 echo "title-to-town: reached the town as $name"
