@@ -68,6 +68,20 @@ TEST_F(RunEnd, TheStairsAskAndLeadDown)
     EXPECT_EQ(scene::Find("MapMaskPanel")->ChildCount(), 1);
 }
 
+TEST_F(RunEnd, AnAlertClosedOverADialogLeavesThePadLocked)
+{
+    StartWithBelongings();
+    Tap("RCButton");
+    Until("StairsMessage");
+    GameMain::AlertDisp(0, "お知らせ", "試し");
+    Wait();
+    Tap(GameMain::m_DispAlertObject->Find("Close"));
+    EXPECT_FALSE(GameMain::m_DispAlertObject);
+    EXPECT_TRUE(GameButton::m_KeyStopFlg && Shown("MessageCanvas"));
+    Tap("StairsMessage/No");
+    EXPECT_FALSE(GameButton::m_KeyStopFlg || Shown("MessageCanvas"));
+}
+
 TEST_F(RunEnd, APitLeadsDownAndTheContinuePointBackToTheTop)
 {
     StartRun({"#####", "#@..#", "#####"}, DungeonData::kLoopingDungeon);
