@@ -1,5 +1,6 @@
 #include "core/startup/text_file.h"
 
+#include "engine/base/debug.h"
 #include "engine/base/files.h"
 #include "engine/resources/resources.h"
 
@@ -15,8 +16,9 @@ void TextFile::Update()
         LoadText();
 }
 
+// A file that cannot be read never arrives, and the loading screen waits at its table.
 void TextFile::LoadText()
 {
     m_fetching = false;
-    m_srRead = files::Read(m_strPath);
+    debug::Guarded(m_strPath.filename().string(), [this] { m_srRead = files::Read(m_strPath); });
 }
