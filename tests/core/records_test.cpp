@@ -3,7 +3,9 @@
 #include "core/game_main.h"
 #include "core/master_row.h"
 #include "core/option_data.h"
+#include "core/startup/loding_disp.h"
 #include "floor/dungeon_object.h"
+#include "floor/map_data.h"
 #include "support/game_test.h"
 
 namespace {
@@ -123,7 +125,62 @@ TEST(Options, ThePadsOfEachLayoutAndTheResets)
     EXPECT_TRUE(options.m_SpeedNo == 2 && options.m_BGM_Volume == 0.1f);
 }
 
+TEST(MasterFiles, AreCutIntoRowsAndCellsUpToTheFirstEmptyLine)
+{
+    struct Case {
+        const char* text;
+        List<List<std::string>> rows;
+    };
+    for (const Case& c : {Case{"a\t\tb", {{"a", "", "b"}}},
+                          {"a\nb\n\nc", {{"a"}, {"b"}}},
+                          {"a\r\nb\rc\n", {{"a"}, {"b"}, {"c"}}},
+                          {"x\t", {{"x", ""}}},
+                          {"", {}}}) {
+        const List<MasterRow> rows = LodingDisp::ReadMasterFile(c.text);
+        ASSERT_EQ(rows.Count(), c.rows.Count()) << c.text;
+        for (int row = 0; row < rows.Count(); ++row) {
+            EXPECT_EQ(rows[row].LineNumber(), row + 1);
+            ASSERT_EQ(rows[row].Count(), c.rows[row].Count()) << c.text;
+            for (int cell = 0; cell < rows[row].Count(); ++cell)
+                EXPECT_EQ(rows[row].Text(cell), c.rows[row][cell]) << c.text;
+        }
+    }
+}
+
 class Dungeons : public GameTest {};
+
+TEST_F(Dungeons, ABlockBuildsItsHeaderBandsMusicAndFixedFloors)
+{
+    StartNewGame();
+    const std::string map = "0;0;0";
+    const List<Ref<DungeonData>> dungeons = LodingDisp::ReadDungeonMasterFile(
+        LodingDisp::ReadMasterFile("HD\t5\t名\t上\\n下\t30\t2\t4\t1\t900\t2\t3\n"
+                                   "FL\t1\t0\t6\nFL\t5\t1\t6\t\t\t\t\t20\t20\t\t0\t99\nFL\t10\t2\n"
+                                   "SD\t1\tdungeon\n"
+                                   "MP\t3\t" +
+                                   map + "\nMP\t3\t" + map + "\nMP\t3\t" + map + "\nMP\t7\t" + map + "\nMP\t7\t" + map +
+                                   "\n"
+                                   "HD\t6\t次\t\t1\t1\t0\t0\t0\t0\t0\n"));
+    ASSERT_EQ(dungeons.Count(), 2);
+    const DungeonData& first = *dungeons[0];
+    EXPECT_TRUE(first.m_nDungeonId == 5 && first.m_strComment == "上\n下" && first.LastFloor() == 30);
+    EXPECT_TRUE(first.m_Progress == 4 && first.m_nOldDungeonFlg == 1 && first.m_nSLankScore == 900);
+    EXPECT_TRUE(first.m_nLimit == 2 && first.m_nMapImage == 3 && first.m_strDifficult == "2");
+    EXPECT_EQ(first.GetFloorInf(4)->m_Floor, 1);
+    EXPECT_EQ(first.GetFloorInf(5)->m_MapPattern, 0);
+    EXPECT_EQ(first.GetFloorInf(5)->m_MapWidth, 20);
+    EXPECT_EQ(first.GetFloorInf(30)->m_Floor, 10);
+    EXPECT_FALSE(first.GetFloorInf(0));
+    ASSERT_EQ(first.m_ExtraMapArray.Count(), 2);
+    EXPECT_TRUE(first.m_ExtraMapArray[0]->m_nFloorNo == 3 && first.m_ExtraMapArray[1]->m_nFloorNo == 7);
+    EXPECT_EQ(first.m_SoundList[0].m_strSoundName, "dungeon");
+    EXPECT_EQ(dungeons[1]->m_nDungeonId, 6);
+
+    const MasterRow item{"IT", "1", "0", "1", "3", "10", "0"};
+    const MasterRow header{"HD", "7", "名", "", "1", "1", "0", "0", "0", "0", "0"};
+    EXPECT_TRUE(DungeonData({item, header}).m_DungeonObject.Empty()) << "what stands before the header is dropped";
+    EXPECT_EQ(DungeonData({header, item}).m_DungeonObject.Count(), 1);
+}
 
 // A dungeon may hold more kinds that must be identified than there are words to disguise them.
 TEST_F(Dungeons, KindsLeftWithoutAWordStayIdentified)
