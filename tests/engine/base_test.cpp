@@ -18,6 +18,18 @@ TEST(Random, EveryDrawTakesExactlyOneNumber)
     EXPECT_THROW(wide.Next(2, 1), std::invalid_argument);
 }
 
+// A checkpoint rebuilds its floor from the seed alone, so the numbers may not change with the compiler or
+// the library.
+TEST(Random, GivesTheSameNumbersEverywhere)
+{
+    Random random(-123456789);
+    List<int> draws;
+    for (int i = 0; i < 8; ++i)
+        draws.Add(random.Next(0, 100));
+    EXPECT_EQ(draws, (List<int>{40, 74, 51, 73, 2, 46, 65, 65}));
+    EXPECT_EQ(random.Next(INT_MIN, INT_MAX), 1828058714);
+}
+
 TEST(Random, FirstDrawsOfNeighbouringSeedsAreEven)
 {
     Array<int> counts(10);

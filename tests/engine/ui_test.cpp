@@ -139,3 +139,19 @@ TEST_F(Ui, PartialRedrawsLeaveNothingBehind)
     EXPECT_EQ(host.PixelAt(400, 640), 0u);
     EXPECT_EQ(host.PixelAt(400, 580), 0x00ff00u);
 }
+
+TEST_F(Ui, ColourIsEachImagesOwnATintMultipliesItAndTheLastSiblingIsOnTop)
+{
+    host.watching = true;
+    const auto box = Make(R"(<Image size="100" color="#f00"><Image name="inner" size="20"/></Image>)");
+    Make(R"(<Image pos="40 0" size="20" color="#00f"/>)");
+    Wait();
+    EXPECT_EQ(host.PixelAt(400, 640), 0xffffffu) << "the inner image is not tinted by its parent";
+    EXPECT_EQ(host.PixelAt(480, 640), 0x0000ffu);
+
+    box->Find("inner")->Get<Image>()->SetTint({0, 1, 1, 1});
+    box->SetSiblingIndex(99);
+    Wait();
+    EXPECT_EQ(host.PixelAt(400, 640), 0x00ffffu);
+    EXPECT_EQ(host.PixelAt(480, 640), 0xff0000u);
+}
