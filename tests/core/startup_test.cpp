@@ -149,6 +149,31 @@ TEST_F(Startup, ANewSaveGetsEveryJobTheFirstSkillAndARecordForEachDungeon)
     EXPECT_EQ(MenuCharacter::m_ImgeButtonArray.Count(), PlayerData::kPortraitCount);
 }
 
+TEST_F(Startup, TheMainSceneWithoutTablesGoesBackToLoading)
+{
+    Launch("gamemain");
+    Wait(2);
+    EXPECT_EQ(scene::Name(), "loading");
+}
+
+// As after the options are reset.
+TEST_F(Startup, ASecondPassThroughLoadingKeepsTheTablesAndWritesFreshOptions)
+{
+    StartNewGame();
+    const Ref<DungeonData> dungeon = GameMain::m_DungeonMaster[0];
+    GameMain::m_OptionData->m_SpeedNo = 2;
+    SaveClass::OptionSave();
+    SaveClass::OptionDelete();
+    scene::Load("loading");
+    Wait();
+    ASSERT_EQ(scene::Name(), "loading");
+    EXPECT_TRUE(WaitFor([] { return scene::Name() == "gamemain"; }, 3));
+    Wait();
+    EXPECT_EQ(GameMain::m_DungeonMaster[0], dungeon);
+    EXPECT_EQ(GameMain::m_OptionData->m_SpeedNo, 0);
+    EXPECT_EQ(SaveClass::OptionLoad()->m_VersionCode, GameMain::C_VERSION_CODE);
+}
+
 TEST_F(Startup, AnUnreadablePlayerGivesANewOneAndKeepsTheFile)
 {
     StartNewGame();
