@@ -125,6 +125,59 @@ TEST(Serial, WritesThePublishedLayout)
     EXPECT_EQ(serial::Save(route, "Lib"), expected);
 }
 
+struct Bag {
+    static constexpr const char* kRecordName = "Bag";
+    template <class Archive> void Fields(Archive& a)
+    {
+        a("ids", ids);
+        a("flags", flags);
+    }
+
+    List<int> ids;
+    OrderedMap<bool> flags;
+};
+
+// A text with its length before it; all of these are shorter than 128 bytes.
+std::string Text(std::string_view text)
+{
+    return char(text.size()) + std::string(text);
+}
+
+// The containers take the shapes that the class library gives them: a list holds its items in an array
+// of objects, a dictionary its pairs, which have no identity of their own and stand where they are used.
+TEST(Serial, WritesListsAndDictionariesInTheirLibraryShapes)
+{
+    const std::string list = "System.Collections.ArrayList";
+    const std::string generic = "System.Collections.Generic.";
+    const std::string dictionary = generic + "Dictionary`2[[System.Int32],[System.Boolean]]";
+    const std::string comparer = generic + "GenericEqualityComparer`1[[System.Int32]]";
+    const std::string pair = generic + "KeyValuePair`2[[System.Int32],[System.Boolean]]";
+    const std::string library = Int(10);
+    const std::string expected = Header() + "\x0c" + library + Text("Lib") +
+                                 // The root refers to its two containers.
+                                 "\5" + Int(1) + Text("Bag") + Int(2) + Text("ids") + Text("flags") + "\3\3" +
+                                 Text(list) + Text(dictionary) + library + "\x09" + Int(3) + "\x09" + Int(8) +
+                                 // The list: its items, its size and its version.
+                                 "\4" + Int(3) + Text(list) + Int(3) + Text("_items") + Text("_size") +
+                                 Text("_version") + "\5\0\0\x08\x08"s + "\x09" + Int(2) + Int(1) + Int(1) +
+                                 // The dictionary: version, comparer, size and pairs.
+                                 "\4" + Int(8) + Text(dictionary) + Int(4) + Text("Version") + Text("Comparer") +
+                                 Text("HashSize") + Text("KeyValuePairs") + "\0\3\0\3\x08"s + Text(comparer) + "\x08" +
+                                 Text(pair + "[]") + Int(1) + "\x09" + Int(5) + Int(1) + "\x09" + Int(7) +
+                                 // The list's items, each number with its kind.
+                                 "\x10" + Int(2) + Int(1) + "\x08\x08" + Int(7) +
+                                 // The comparer has no members.
+                                 "\4" + Int(5) + Text(comparer) + Int(0) +
+                                 // The pairs, the first of them in place.
+                                 "\7" + Int(7) + "\0"s + Int(1) + Int(1) + "\3" + Text(pair) + "\4" + Int(-4) +
+                                 Text(pair) + Int(2) + Text("key") + Text("value") + "\0\0\x08\x01"s + Int(3) + "\1" +
+                                 kEnd;
+
+    Bag bag{{7}, {}};
+    bag.flags.Add(3, true);
+    EXPECT_EQ(serial::Save(bag, "Lib"), expected);
+}
+
 TEST(Serial, KeepsValuesSharingCyclesAndNulls)
 {
     const Ref<Sack> original = FullSack();
