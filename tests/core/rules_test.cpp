@@ -1,3 +1,5 @@
+#include "actions/card_data.h"
+#include "actions/skill_data.h"
 #include "core/clear_data.h"
 #include "core/create_drug_data.h"
 #include "core/create_food_data.h"
@@ -5,6 +7,7 @@
 #include "core/equipe_type_data.h"
 #include "core/job.h"
 #include "core/legend_data.h"
+#include "core/save_class.h"
 #include "menus/collection/menu_collection.h"
 #include "support/dungeon_test.h"
 
@@ -214,6 +217,47 @@ TEST_F(Rules, TheLogKeepsTwentyLinesAndColoursDanger)
     GameMain::SetMessageLog(GameMain::SetColor_Damage(-5), GameMain::DANGER);
     EXPECT_EQ(GameMain::m_MessageLogArray.Last(), "<color=#FF0000><color=#FF0000>-5</color></color>");
     EXPECT_TRUE(GameMain::m_TextUpdateFlg);
+}
+
+TEST_F(Rules, ARunDealsCardsOnlyWithTheDeckSkill)
+{
+    for (const bool plays : {false, true}) {
+        Unit().m_arrSkillNo = plays ? List<int>{10000, 10001, SkillData::C_NO_DECK} : List<int>{};
+        Player().m_BaseDeckArray.Clear();
+        for (int card = 0; card < 3; ++card)
+            Player().m_BaseDeckArray.Add(GameMain::m_CardMaster[card]->m_nCardIdCard);
+        Player().m_GraveyardArray = {1};
+        GameMain::m_AdvInf = MakeRef<AdventureData>(0);
+
+        EXPECT_EQ(Player().m_HandArray.Count(), plays ? 3 : 0);
+        EXPECT_EQ(Player().m_NowDeckArray.Count(), 0);
+        EXPECT_TRUE(Player().m_GraveyardArray.Empty() && Player().m_CardUseCnt->Empty());
+        EXPECT_EQ(GameMain::m_CardPanel->IsActive(), plays);
+        EXPECT_EQ(GameMain::m_AdvInf->m_nNowFloor, 1);
+        EXPECT_TRUE(SaveClass::Exists(SaveClass::kTempFile));
+    }
+}
+
+TEST_F(Rules, TheTrainingGroundsGiveLessExperienceToHigherJobs)
+{
+    constexpr int kTrainingGrounds = 17;
+    for (const auto& [tier, bonus] : {std::pair{0, 100}, {4, -90}, {5, -100}, {7, 0}}) {
+        Unit().m_clsJob->m_nJobNo = tier;
+        GameMain::m_AdvInf = MakeRef<AdventureData>(kTrainingGrounds);
+        EXPECT_EQ(Unit().m_clsBaseStatus->m_nGetExpRate, bonus) << tier;
+    }
+}
+
+TEST_F(Rules, TheSaleValueCountsWhatBoxesHold)
+{
+    const Ref<ItemData> boxMaster =
+        GameMain::m_ItemMaster.FindIf([](const Ref<ItemData>& item) { return item->IsBox(); });
+    ASSERT_TRUE(boxMaster);
+    const Ref<ItemData> box = boxMaster->Create(false), dagger = ItemData::Create(kDagger, false);
+    box->m_arrBox = {ItemData::Create(kDagger, false), ItemData::Create(kDagger, false)};
+    const std::int64_t before = AdventureData::CalcBagGold();
+    Player().m_BagItemArray.Add(box);
+    EXPECT_EQ(AdventureData::CalcBagGold(), before + box->m_nSelPrice + 2 * dagger->m_nSelPrice);
 }
 
 class RunRecords : public Rules {
