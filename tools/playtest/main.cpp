@@ -1,6 +1,7 @@
 #include "engine/base/debug.h"
 #include "engine/base/numbers.h"
 #include "engine/resources/resources.h"
+#include "playtest/bot.h"
 #include "playtest/data_check.h"
 #include "playtest/driver.h"
 #include "playtest/monkey.h"
@@ -19,6 +20,7 @@ Plays the real game with no window. The seed fixes the clock; without --data-dir
   script FILE   runs the lines of FILE (- for standard input):
       tap PATH   hold PATH FRAMES   drag PATH DX DY   type TEXT   back
       wait FRAMES   until PATH   text PATH   tree   shot FILE.png
+  bot --dungeon ID --runs N [--level L]   plays runs of a dungeon sensibly, with a character of level L
   monkey --frames N   taps, holds, drags and types at random from a save with everything open
   data [FOLDER] checks the master files (by default those the game ships) and prints each problem
 )";
@@ -106,6 +108,15 @@ bool PlayMonkey(Driver& driver, Arguments& arguments, int seed)
     return PlayMonkey(driver, frames, seed, std::cout);
 }
 
+bool PlayBot(Driver& driver, Arguments& arguments)
+{
+    const int dungeon = arguments.TakeNumber("--dungeon");
+    const int runs = arguments.TakeNumber("--runs");
+    const int level = arguments.TakeNumber("--level", 1);
+    arguments.ExpectNoMore();
+    return PlayBot(driver, dungeon, runs, level, std::cout);
+}
+
 bool Run(Arguments arguments)
 {
     const TemporaryFolder scratch;
@@ -117,6 +128,8 @@ bool Run(Arguments arguments)
     Driver driver(dataFolder, seed);
     if (mode == "script")
         return PlayScript(driver, arguments);
+    if (mode == "bot")
+        return PlayBot(driver, arguments);
     if (mode == "monkey")
         return PlayMonkey(driver, arguments, seed);
     if (mode == "data")

@@ -17,6 +17,9 @@
 namespace prepared {
 namespace {
 
+constexpr int kHerb = 0;    // heals 30
+constexpr int kLunch = 200; // a lunch box
+
 PlayerData& NewGame(Driver& driver)
 {
     driver.Launch();
@@ -85,9 +88,42 @@ void Character(Driver& driver, int level)
     PlayerData& player = NewGame(driver);
     OpenEveryDungeon(player);
     const Ref<UnitData>& unit = player.m_PlayerUnit;
-    if (level > unit->m_clsBaseStatus->m_nLevel)
-        UnitData::LevelUpProc(unit, {}, level - unit->m_clsBaseStatus->m_nLevel, false);
-    player.m_PlayerUnit->m_clsBaseStatus->m_lGold = 200L * level;
+
+    // The tiers of jobs that a player of this strength has mastered, and the fighter's job among them.
+    const int tiers = std::min(5, level / 8);
+    for (const auto& [id, job] : *player.m_JobInfo)
+        if (job->m_nJobNo <= 5 && job->m_nJobNo <= tiers + 1) {
+            job->m_nSelectFlg = Job::C_JOB_STATUS_OKSELECT;
+            if (job->m_nJobNo <= tiers)
+                job->m_nJobLevel = job->m_nMaxLevel + 1;
+            if (job->m_nJobNo == tiers && (tiers == 0 || job->m_nJobDiv == Job::C_JOB_DIV_FIGHTER))
+                unit->m_clsJob = job;
+        }
+
+    // The best of what this much gold buys, for each slot, and a few herbs and lunches.
+    const int budget = 150 * level;
+    const auto best = [&](int slotKind, int hand) -> Ref<ItemData> {
+        Ref<ItemData> chosen;
+        for (const Ref<ItemData>& row : GameMain::m_ItemMaster) {
+            const bool fits = row->m_nItemDivMain == ItemData::C_MAIN_DIV_EQUIPE && row->m_nItemDivEquipe == slotKind &&
+                              row->m_nBuyPrice <= budget && row->m_nItemDivHand == ItemData::C_HAND_ONE &&
+                              (slotKind != ItemData::C_EQP_DIV_HAND ||
+                               (hand == UnitData::C_EQP_LEFT) == (row->m_nItemDivWepon == ItemData::C_WEP_DIV_SHIELD));
+            if (fits && (!chosen || row->m_nBuyPrice > chosen->m_nBuyPrice))
+                chosen = row;
+        }
+        return chosen ? chosen->Create(false) : nullptr;
+    };
+    unit->m_arrEquipe[UnitData::C_EQP_RIGHT] = best(ItemData::C_EQP_DIV_HAND, UnitData::C_EQP_RIGHT);
+    unit->m_arrEquipe[UnitData::C_EQP_LEFT] = best(ItemData::C_EQP_DIV_HAND, UnitData::C_EQP_LEFT);
+    unit->m_arrEquipe[UnitData::C_EQP_HED] = best(ItemData::C_EQP_DIV_HED, 0);
+    unit->m_arrEquipe[UnitData::C_EQP_BODY] = best(ItemData::C_EQP_DIV_BODY, 0);
+    unit->m_arrEquipe[UnitData::C_EQP_FOOT] = best(ItemData::C_EQP_DIV_FOOT, 0);
+    for (int i = 0; i < std::min(2 + level / 4, 8); ++i)
+        player.m_BagItemArray.Add(ItemData::Create(kHerb, false));
+    for (int i = 0; i < 2; ++i)
+        player.m_BagItemArray.Add(ItemData::Create(kLunch, false));
+    unit->m_clsBaseStatus->m_lGold = 100L * level;
     SaveAndReopen(driver);
 }
 

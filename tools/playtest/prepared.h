@@ -10,7 +10,9 @@ namespace prepared {
 // goods, and gold to spend.
 void RichSave(Driver& driver);
 
-// A character of the given level, with every dungeon listed.
+// A character of about the strength of the given level, since levels last one run: the jobs of a tier
+// mastered for every 8 levels, the fighter's job of the highest, the best one-handed equipment that 150
+// gold a level buys, herbs and lunches. Every dungeon is listed.
 void Character(Driver& driver, int level);
 
 } // namespace prepared
