@@ -75,6 +75,7 @@ void DungeonContentList::ShowInformation() const
     TextEdit::SetGuiText(Owner(), "InfMCHpValue", std::to_string(stats.m_nMaxHp));
     info::SetStats(Owner(), "InfMC", "Value", stats);
     info::SetPicture(Owner(), "InfMCImage", facts.icon, facts.tint);
+    Owner()->Find("Information/Hint")->SetActive(!facts.stats);
 }
 
 void DungeonContentList::Close()
