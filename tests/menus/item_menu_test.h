@@ -4,12 +4,12 @@
 #include "engine/ui/button.h"
 #include "engine/ui/text.h"
 #include "menus/item/menu_item_disp.h"
-#include "support/dungeon_test.h"
+#include "town_test.h"
 
 #include <fmt/format.h>
 
 // The item menu, reached by taps.
-class ItemMenuTest : public DungeonTest {
+class ItemMenuTest : public TownTest {
 protected:
     static constexpr int kHerb = 0;        // bought for 40, sold for 10
     static constexpr int kPotion = 101;    // sold for 25
@@ -30,35 +30,9 @@ protected:
 
     enum Row { kBagRow, kBankRow, kShopRow, kGoldRow };
 
-    void Open(Row row)
-    {
-        Press("UnderItem");
-        Press(fmt::format("ItemMenuButton_{:03}", static_cast<int>(row)));
-    }
+    void Open(Row row) { TownTest::Open(GameMain::C_MENU_DISP_ITM, row); }
     void OpenBagInRun() { Press(GameMain::m_DungeonMenuButton); }
-    // Taps, and lets the lists be built anew.
-    void Press(const Target& target)
-    {
-        Tap(target);
-        Wait(3);
-    }
-    void Enter(const Target& field, std::string_view text)
-    {
-        Tap(field);
-        Type(text);
-        Wait(2);
-    }
-    // The title of the open alert, which is closed; empty without one.
-    std::string TakeAlert()
-    {
-        if (!Shown("AlertName"))
-            return "";
-        const std::string title = TextOf("AlertName");
-        Press(GameMain::m_DispAlertObject->Find("Close"));
-        return title;
-    }
 
-    static bool IsOn(const Target& button) { return button.Resolve()->Get<Button>()->Interactable(); }
     static Color ColorOf(const Target& text) { return text.Resolve()->Get<Text>()->GetColor(); }
     static std::int64_t& Gold() { return Player()->m_clsBaseStatus->m_lGold; }
     static List<Ref<ItemData>>& Bank() { return GameMain::m_PlayerData->m_BankItemArray; }

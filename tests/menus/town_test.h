@@ -10,7 +10,7 @@
 
 #include <fmt/format.h>
 
-// The town's menus, reached by taps from a new game.
+// The town's menus, reached by taps from a new game, and what their tests share.
 class TownTest : public DungeonTest {
 protected:
     static constexpr int kAdventurer = Job::kStartingJob;
