@@ -200,6 +200,11 @@ TEST_F(Resources, NoneThatTheCodeNamesIsMissingOrBlank)
         findings.Place("image/Effect/FlyingEffect", place, "the objects in flight");
     for (const Sprite& sprite : CardData::m_CardImage)
         findings.Picture(sprite, "the card faces");
+    // The status effects that the code puts on with icons of its own, and the calling ball.
+    for (const int icon :
+         {7, 90, 141, 142, 143, 144, 146, 147, 149, 150, 152, 153, 154, 156, 157, 160, 193, 195, 197, 199})
+        findings.Place("image/System/EffectIcon", icon, "a status effect of the code");
+    findings.Place("image/System/itemicon", 155, "the calling ball");
     for (const int icon : BuffData::m_nDefault)
         if (icon != 0)
             findings.Place("image/System/EffectIcon", icon, "the status-effect icons");
