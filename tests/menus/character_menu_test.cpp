@@ -205,7 +205,7 @@ TEST_F(SkillPages, AReleaseThatWouldOverfillTheBagIsUndone)
 {
     StartNewGame();
     BecomeA(kMerchant);
-    Skills() = {kPowerStrike, kPacking};
+    Skills() = {kStrongArm, kPacking, kPowerStrike};
     Player()->SetRealStatus();
     // Over the limit already, where a release with nothing selected must not be undone by adding "nothing".
     while (Bag().Count() < PlayerData::C_BAG_DEFAULT_MAX + 6)
@@ -213,18 +213,20 @@ TEST_F(SkillPages, AReleaseThatWouldOverfillTheBagIsUndone)
     Open(kSkillRow);
     Press("ReleaseButton");
     EXPECT_EQ(TakeAlert(), "");
-    EXPECT_EQ(Skills(), (List<int>{kPowerStrike, kPacking}));
+    EXPECT_EQ(Skills(), (List<int>{kStrongArm, kPacking, kPowerStrike}));
 
+    // The packing stops itself and what comes after it.
     Bag().Resize(PlayerData::C_BAG_DEFAULT_MAX + 2);
-
     Press("AllReleaseButton");
     EXPECT_EQ(TakeAlert(), "スキル解除失敗");
     EXPECT_EQ(TakeAlert(), "");
+    EXPECT_EQ(Skills(), (List<int>{kPacking, kPowerStrike}));
+    Press("SkillEquipeButton_1");
+    Press("ReleaseButton");
     EXPECT_EQ(Skills(), List<int>{kPacking});
 
     Bag().Resize(PlayerData::C_BAG_DEFAULT_MAX);
-    Press("SkillEquipeButton_0");
-    Press("ReleaseButton");
+    Press("AllReleaseButton");
     EXPECT_TRUE(Skills().Empty());
     EXPECT_EQ(TextOf("SkillEquipeButton_0/CRSCSkillName"), "装備スキルなし");
     EXPECT_EQ(TextOf("SkillEquipeButton_1/CRSCSkillName"), "");
