@@ -21,6 +21,7 @@ constexpr int kSlime = 1;        // a card of the adventurer, four to a deck
 constexpr int kStrikeCard = 200; // another of the adventurer's
 constexpr int kDragonCard = 100; // the duelist's
 constexpr int kFullDeck = 20;
+constexpr int kSword = 1000;
 
 std::string WaitEntry(int skillId)
 {
@@ -62,6 +63,17 @@ TEST_F(StatusPage, ListsTheEquippedSkillsAndLeavesTheRestEmpty)
     EXPECT_EQ(TextOf("CRRightValue"), "なし");
     Press("Equipe_0"); // an empty slot has no detail
     EXPECT_FALSE(Shown("EquipeDetailMessage"));
+
+    Equip(kSword, UnitData::C_EQP_LEFT);
+    Wait();
+    EXPECT_EQ(TextOf("CRLeftValue"), "木の剣");
+    Press("Equipe_1");
+    EXPECT_TRUE(Shown("EquipeDetailMessage"));
+    Press("EquipeDetailMessage/Close");
+    Press("StatusDetail");
+    EXPECT_TRUE(Shown("StatusDetailMessage"));
+    Press("StatusDetailMessage/Close");
+    EXPECT_FALSE(Shown("MessageCanvas"));
 }
 
 TEST_F(StatusPage, ANewNameIsSavedAtOnceAndAPortraitWithTheNextSave)
