@@ -29,7 +29,9 @@ TEST_F(OtherMenu, TheOptionsShowWhatIsStoredAndSaveEachChange)
     EXPECT_FALSE(IsOn("GetButton"));
     EXPECT_FALSE(IsOn("GridButton_1"));
 
+    const int steps = UnitData::m_MoveFrame;
     Press("SpeedButton_3");
+    EXPECT_EQ(UnitData::m_MoveFrame, steps); // in town it is only stored
     Press("NonButton");
     Press("GridButton_2");
     Slide("SoundPanel/BGM", 0.8f);
@@ -99,6 +101,23 @@ TEST_F(OtherMenu, TheCreditsAndLicencesNameWhatTheGameIsMadeWith)
     Press("ReturnButton");
     Open(kLicenceRow);
     EXPECT_TRUE(Shown("SoundBank"));
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(OtherMenu, FromARunTheSpeedAndTheGridChangeAtOnce)
+{
+    StartRun();
+    Press(GameMain::m_DungeonMenuButton);
+    Open(kOptionRow);
+    Press("SpeedButton_2");
+    EXPECT_EQ(UnitData::m_MoveFrame, 5);
+    Press("GridButton_2");
+    EXPECT_TRUE(GameMain::m_GameDispObject->Find("GridImage")->IsActive());
+    Press("GridButton_1");
+    EXPECT_FALSE(GameMain::m_GameDispObject->Find("GridImage")->IsActive());
 }
 
 } // namespace
