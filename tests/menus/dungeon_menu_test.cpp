@@ -81,6 +81,8 @@ TEST_F(DungeonMenu, ListsWhatTheProgressOpensLastFirst)
              {7, 0, {"灯火の迷宮", "渇きの塔", "魔界の黒い城"}},
              {7, 1, {"旧き竜の巣", "旧き王の墓所", "灯火の迷宮"}},
          }) {
+        Drag("DungeonMenuButton_000", {0, -400}); // the first entry out of sight
+        ASSERT_FALSE(ReachablePoint(*scene::Require("DungeonMenuButton_000")));
         GameMain::m_PlayerData->m_Progress = c.progress;
         GameMain::m_PlayerData->m_OldDungeon = c.oldDungeons;
         Relist();
@@ -88,6 +90,7 @@ TEST_F(DungeonMenu, ListsWhatTheProgressOpensLastFirst)
         first.resize(std::min(first.size(), c.listed.size()));
         EXPECT_EQ(first, c.listed) << c.progress;
         EXPECT_EQ(scene::Require("DungeonPanel_000")->Size().y, height);
+        EXPECT_TRUE(ReachablePoint(*scene::Require("DungeonMenuButton_000"))) << c.progress;
     }
     EXPECT_EQ(Listed().size(), 14u);
 }

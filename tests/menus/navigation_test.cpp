@@ -18,6 +18,17 @@ std::string Row(int menu, int row)
     return fmt::format("{}MenuButton_{:03}", GameMain::m_MenuName[menu], row);
 }
 
+TEST_F(Navigation, EveryPageOfTheTownIsReachedByTaps)
+{
+    StartNewGame();
+    EXPECT_EQ(PlayJourney("town-tour.txt"),
+              "キャラクター\nステータス\n能力の説明\n名前の変更\n見た目\n職業\n職業の詳細\n"
+              "装備スキル\nスキル選択\nスキルの絞り込み\n"
+              "その他\nオプション\n画面設定\nクレジット\nライセンス\n"
+              "行き先を選ぶ\nはじまりの洞穴\n出現するモンスター\n見つかるアイテム\n");
+    EXPECT_FALSE(Shown("MessageCanvas"));
+}
+
 TEST_F(Navigation, ALockedRowSaysSoAndHidesItsName)
 {
     StartNewGame();
