@@ -230,6 +230,29 @@ TEST_F(DungeonMenu, TheListsShowOnlyWhatWasMetOnceEach)
     EXPECT_TRUE(Shown("DungeonMessage") && Shown("MessageCanvas"));
 }
 
+TEST_F(DungeonMenu, AGivenUpRunIsRecordedAndKeptAfterARestart)
+{
+    StartNewGame();
+    PlayJourney("enter-tutorial.txt");
+    Press("ReturnButton");
+    Press("SurrenderMessage/Yes");
+    Until("ResultPanel");
+    Press("ResultButton/End");
+    while (Shown("AlertName"))
+        TakeAlert();
+    EXPECT_EQ(GameMain::m_gameMode, GameMain::C_MODE_MENU);
+    EXPECT_TRUE(ReachablePoint(*scene::Require("DungeonMenuButton_000")));
+
+    Restart();
+    Press("DungeonMenuButton_000");
+    EXPECT_TRUE(IsOn("DungeonMessage/Record"));
+    Press("DungeonMessage/Record");
+    EXPECT_EQ(TextOf("RecordButton_000/Rank_front"), "1");
+    EXPECT_EQ(TextOf("RecordButton_000/Job"), "冒険者");
+    EXPECT_EQ(TextOf("LastRecord/Rank_front"), "1");
+    EXPECT_FALSE(Shown("RecordButton_001"));
+}
+
 TEST_F(DungeonMenu, RecordsRankTheBestRunsAndKeepTheLastApart)
 {
     StartNewGame();
