@@ -1,6 +1,7 @@
 #include "actions/skill_data.h"
 #include "core/clear_data.h"
 #include "core/job.h"
+#include "core/popups.h"
 #include "core/save_class.h"
 #include "engine/base/strings.h"
 #include "engine/resources/resources.h"
@@ -187,6 +188,21 @@ TEST_F(RunEnd, SurrenderTakesTheBelongingsButNoGold)
     EXPECT_FALSE(HasBelongings());
     EXPECT_EQ(Gold(), 1000);
     EXPECT_EQ(LastRecord().m_nEndReason, ClearData::C_END_SURRENDER);
+}
+
+TEST_F(RunEnd, NoQuestionOfTheFloorOutlivesTheRun)
+{
+    StartWithBelongings();
+    Tap("ReturnButton");
+    TrapData::ReturnBase(ClearData::C_END_RETURN); // as a run that ends behind the question
+    Wait();
+    EXPECT_FALSE(Shown("SurrenderMessage"));
+
+    // One put up after the end is only closed.
+    popups::Open("Prefab/SurrenderMessage", "SurrenderMessage");
+    Tap("SurrenderMessage/Yes");
+    EXPECT_FALSE(Shown("SurrenderMessage"));
+    EXPECT_EQ(LastRecord().m_nEndReason, ClearData::C_END_RETURN);
 }
 
 TEST_F(RunEnd, AnEscapeBookReadFromTheMenuKeepsEverything)

@@ -47,13 +47,23 @@ public:
         const int roll = m_random.Next(0, 100);
         if (m_random.Next(0, kRestartChance) == 0)
             return Restart();
-        if (roll < 3)
+        if (roll < 3) {
+            Note("back");
             return m_driver.Back();
-        if (roll < 10 && InputField::Focused())
-            return m_driver.Type(kTexts[m_random.Next(0, kTexts.Count())]);
+        }
+        if (roll < 10 && InputField::Focused()) {
+            const std::string& text = kTexts[m_random.Next(0, kTexts.Count())];
+            Note("type " + text);
+            return m_driver.Type(text);
+        }
         if (roll < 15)
             return m_driver.Wait(m_random.Next(1, 60));
         const Vec2 point = roll < 25 ? AnyPoint() : PointOnSomething();
+        Note(fmt::format("{} at ({:.0f}, {:.0f}) on {}",
+                         roll < 80   ? "tap"
+                         : roll < 90 ? "hold"
+                                     : "drag",
+                         point.x, point.y, m_aimed));
         if (roll < 80)
             return Press(point, 1);
         if (roll < 90)
@@ -61,15 +71,31 @@ public:
         Drag(point);
     }
 
+    // The last actions, to tell what led to an error.
+    void Tell(std::ostream& out) const
+    {
+        for (const std::string& line : m_recent)
+            out << "  " << line << '\n';
+    }
+
 private:
+    void Note(std::string line)
+    {
+        m_recent.Add(std::move(line));
+        if (m_recent.Count() > kRecent)
+            m_recent.RemoveAt(0);
+    }
+
     void Restart()
     {
+        Note("restart");
         m_driver.Launch();
         m_driver.Wait(m_random.Next(1, 30));
     }
 
     Vec2 AnyPoint()
     {
+        m_aimed = "anything";
         return {m_random.NextFloat(-kScreenHalf.x, kScreenHalf.x), m_random.NextFloat(-kScreenHalf.y, kScreenHalf.y)};
     }
 
@@ -80,8 +106,10 @@ private:
             Collect(*root, candidates);
         for (int tries = 0; tries < 8 && !candidates.Empty(); ++tries) {
             const Handle<Object>& pick = candidates[m_random.Next(0, candidates.Count())];
-            if (const std::optional<Vec2> point = Driver::ReachablePoint(*pick))
+            if (const std::optional<Vec2> point = Driver::ReachablePoint(*pick)) {
+                m_aimed = pick->Path();
                 return *point;
+            }
         }
         return AnyPoint();
     }
@@ -103,8 +131,12 @@ private:
         m_driver.Release();
     }
 
+    static constexpr int kRecent = 12;
+
     Driver& m_driver;
     Random m_random;
+    std::string m_aimed;
+    List<std::string> m_recent;
 };
 
 } // namespace
@@ -115,8 +147,14 @@ bool PlayMonkey(Driver& driver, int frames, int seed, std::ostream& out)
     Watch watch(driver.host.DataFolder());
     driver.afterFrame = [&watch] { watch.Frame(); };
     Monkey monkey(driver, seed);
-    while (watch.Frames() < frames)
+    while (watch.Frames() < frames) {
+        const int errors = watch.Errors() + watch.Stuck();
         monkey.Act();
+        if (watch.Errors() + watch.Stuck() > errors) {
+            std::cerr << "after these actions:\n";
+            monkey.Tell(std::cerr);
+        }
+    }
     driver.afterFrame = nullptr;
     std::cerr << fmt::format("{} of the frames were played in runs\n", watch.FramesInRuns());
     out << fmt::format(R"({{"frames": {}, "errors": {}, "stuck": {}}})", watch.Frames(), watch.Errors(), watch.Stuck())

@@ -27,6 +27,15 @@ const auto registered = Register<ExtraButton>("ExtraButton")
                             .Handler("SurrenderYes", &ExtraButton::SurrenderYes)
                             .Handler("SurrenderNo", &ExtraButton::SurrenderNo);
 
+// A question that outlived its run is only closed.
+bool RunIsOver(Handle<Object> question)
+{
+    if (GameMain::View())
+        return false;
+    popups::CloseAndRelease(question);
+    return true;
+}
+
 } // namespace
 
 void ExtraButton::DispAlertMessage()
@@ -36,6 +45,8 @@ void ExtraButton::DispAlertMessage()
 
 void ExtraButton::StairsYes()
 {
+    if (RunIsOver(Owner()))
+        return;
     TrapData::MoveFloor();
     popups::CloseAndRelease(Owner());
 }
@@ -48,6 +59,8 @@ void ExtraButton::StairsNo()
 // A floor below the last would have no way out.
 void ExtraButton::FallOk()
 {
+    if (RunIsOver(Owner()))
+        return;
     const AdventureData& run = *GameMain::m_AdvInf;
     if (run.m_nNowFloor != run.m_NowDungeonData->LastFloor())
         TrapData::MoveFloor();
@@ -56,6 +69,8 @@ void ExtraButton::FallOk()
 
 void ExtraButton::ContinueYes()
 {
+    if (RunIsOver(Owner()))
+        return;
     ++GameMain::m_AdvInf->m_DungeonLoopCnt;
     GameMain::m_AdvInf->m_nNowFloor = 0;
     StairsYes();
@@ -68,6 +83,8 @@ void ExtraButton::ContinueNo()
 
 void ExtraButton::ReturnYes()
 {
+    if (RunIsOver(Owner()))
+        return;
     TrapData::ReturnBase(ClearData::C_END_CLEAR);
     popups::CloseAndRelease(Owner());
     ++GameMain::m_AdvInf->m_nNowFloor; // so that the last floor counts as passed
@@ -94,6 +111,8 @@ void ExtraButton::DeathCm()
 
 void ExtraButton::SurrenderYes()
 {
+    if (RunIsOver(Owner()))
+        return;
     losses::LoseBelongings();
     TrapData::ReturnBase(ClearData::C_END_SURRENDER);
     popups::CloseAndRelease(Owner());

@@ -37,6 +37,17 @@ constexpr int kLastStoryDungeon = 500;
 constexpr int kDungeonOfFate = 10016;
 constexpr int kNewDungeonsAlert = 4;
 
+// The questions that a floor asks. The run can end behind one of them, and then nothing may answer it.
+const List<std::string_view> kFloorQuestions{"StairsMessage", "FallMessage", "ContinueMessage", "ReturnMessage",
+                                             "SurrenderMessage"};
+
+void DropFloorQuestions()
+{
+    for (const Handle<Object>& popup : GameMain::m_MessageObject->Children())
+        if (kFloorQuestions.Contains(popup->Name()))
+            Destroy(popup);
+}
+
 void AnnounceDungeons(std::string text)
 {
     GameMain::m_arrDispMessage.Add({kNewDungeonsAlert, "新ダンジョン開放", std::move(text)});
@@ -130,6 +141,7 @@ void TrapData::ReturnBase(int reson)
     UnitData::m_MoveFrame = kTownStepFrames;
     GameMain::m_AdvInf->m_Reason = reson;
     StopAllMotions();
+    DropFloorQuestions();
 
     for (const Handle<Object>& part : {GameMain::View()->m_MiniMapPanel, GameMain::m_GameDispObject,
                                        GameMain::m_GameObjectMask, GameMain::m_GameDispMask})
