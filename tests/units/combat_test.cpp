@@ -359,6 +359,63 @@ TEST_F(Death, ADeadPlayerStaysDeadAndKeepsNoPlans)
     EXPECT_TRUE(Shown("DeathMessage") && GameButton::m_KeyStopFlg);
 }
 
+// Enemies of every kind, with traits and effects at random, against a linked pet, allies and a player who
+// lives on revival items: whoever dies, in whatever walk, the turn comes back and nothing is caught.
+TEST_F(Death, ABrawlOfEveryKindAlwaysGivesTheTurnBack)
+{
+    constexpr int kMostEnemyKind = EnemyData::C_AI_DEVIL_DRAGON, kMostEffectKind = BuffData::C_DIV_SHELD_GURD;
+    const int traits[] = {Status::C_TYP_DEATH_BOMB,  Status::C_TYP_DEATH_BOMB_BIG, Status::C_TYP_ACID,
+                          Status::C_TYP_EAT_ATTACK,  Status::C_TYP_PUSH_ATTACK,    Status::C_TYP_WEPONBREAK,
+                          Status::C_TYP_KONJOU,      Status::C_TYP_DOUBLE_POISON,  Status::C_TYP_ATTACK_PLUS,
+                          Status::C_TYP_HELL_POISON, Status::C_TYP_KYOUJIN,        Status::C_TYP_ENEMY_RENKEI};
+    for (int seed = 0; seed < 24; ++seed) {
+        StartRun();
+        Random dice(seed);
+        const auto anyOf = [&](const List<Ref<UnitData>>& units) { return units[dice.Next(0, units.Count())]; };
+        const auto afflict = [&](const Ref<UnitData>& unit) {
+            Give(unit, dice.Next(BuffData::C_DIV_POISON, kMostEffectKind + 1), dice.Next(0, 6));
+        };
+        SetHp(Player(), 300);
+        SetStat(Player(), &Status::m_nStr, 30);
+        for (int trait : {Status::C_TYP_ATTACK_PLUS, Status::C_TYP_COUNTER, Status::C_TYP_PUSH_ATTACK,
+                          Status::C_TYP_DOUBLE_POISON, Status::C_TYP_HELL_POISON})
+            GiveTrait(Player(), trait);
+        const Ref<UnitData> pet = AddPet(Near(-1, 0))->m_FriendUnit;
+        SetHp(pet, 200);
+        Link(Player(), pet, -75);
+        AddAlly(Near(0, -1), FriendData::C_AI_PET_NORMAL);
+        AddAlly(Near(0, 1), FriendData::C_AI_DOLL_ATTACK);
+        for (int i = 0; i < 8; ++i) {
+            const Pos pos = Near(dice.Next(-6, 7), dice.Next(-6, 7));
+            if (!Map()->IsVacant(pos))
+                continue;
+            const Ref<EnemyData> enemy = AddEnemy(pos, kSlime, dice.Next(0, kMostEnemyKind + 1));
+            enemy->m_Eye = 20;
+            SetHp(enemy->m_EnemeyUnit, dice.Next(20, 200));
+            for (int j = 0; j < 3; ++j)
+                GiveTrait(enemy->m_EnemeyUnit, traits[dice.Next(0, std::size(traits))]);
+            afflict(enemy->m_EnemeyUnit);
+        }
+
+        for (int turn = 0; turn < 200 && !GameMain::View()->m_DethsFlg; ++turn) {
+            if (turn % 50 == 0) {
+                GiveItem(600);
+                Stats(Player()).m_nNowHp = Stats(Player()).m_nMaxHp;
+            }
+            for (const List<Ref<UnitData>>& side :
+                 {List<Ref<UnitData>>{Player()}, Map()->FriendUnits(), Map()->EnemyUnits()})
+                if (!side.Empty() && dice.Next(0, 10) == 0)
+                    afflict(anyOf(side));
+            Face(dice.Next(0, 8));
+            switch (dice.Next(0, 3)) {
+            case 0: Attack(); break;
+            case 1: Step(dice.Next(0, 8)); break;
+            default: PassTurns();
+            }
+        }
+    }
+}
+
 TEST_F(Death, TheVideoIsOfferedSometimesAndInOneDungeonAlways)
 {
     struct Case {
