@@ -154,6 +154,8 @@ public:
     void CountDown();
     // Removes the unit's effects whose count is 0, with what their ending does.
     static void Delete(Ref<UnitData> ud);
+    // Gives the chip on the unit's cell the panel that shows its effects' icons, unless it has one.
+    static void EnsureIconPanel(const Ref<UnitData>& unit);
 
     // One of the kinds that can run; any other number is a mere marker.
     static bool IsKind(int nDiv);

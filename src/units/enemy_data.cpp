@@ -128,6 +128,9 @@ Handle<Object> EnemyData::CreateObject_Transform(std::string_view strName, Color
 {
     const Figure figure = FigureOfSize(m_Size, imageSize);
     const Handle<Object> chip = chips::Place(m_EnemeyUnit, strName, color, figure.size, figure.animated);
+    // A new form keeps its effects, and shows them.
+    if (!m_EnemeyUnit->m_clsRealStatus->m_arrBuffer.Empty())
+        BuffData::EnsureIconPanel(m_EnemeyUnit);
     m_EnemeyUnit->SetRealStatus();
     if (GameMain::PlayerUnit()->HasTrait(Status::C_TYP_KANSATSU))
         chips::AddHpBar(chip, m_EnemeyUnit);

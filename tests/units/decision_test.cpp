@@ -241,9 +241,11 @@ TEST_F(Decisions, SatanChangesFormTwice)
     EXPECT_EQ(Decide(boss), 11001);
 
     const Handle<Object> firstChip = unit->Chip();
+    Give(unit, BuffData::C_DIV_POISON, 99);
     Stats(unit).m_nNowHp = 699;
     EXPECT_EQ(Decide(boss), 30026);
     EXPECT_EQ(unit->m_strName, "蝿の王ベルゼブブ");
+    EXPECT_TRUE(unit->Chip()->Find("UnitImage/BuffPanel")); // the poison shows on the new form
     Decide(boss);
     EXPECT_GT(Map()->m_EnemyArray.Count(), 1);
 

@@ -61,8 +61,10 @@ bool Covers(int call, int own)
     }
 }
 
+} // namespace
+
 // Chips' names repeat, so the panel is sought under the unit's own.
-void EnsureIconPanel(const Ref<UnitData>& unit)
+void BuffData::EnsureIconPanel(const Ref<UnitData>& unit)
 {
     const Handle<Object> chip = unit->Chip();
     if (!chip)
@@ -71,8 +73,6 @@ void EnsureIconPanel(const Ref<UnitData>& unit)
     if (!panel || panel->AwaitsDestruction())
         Instantiate("Prefab/BuffPanel", chip->Find("UnitImage"), "BuffPanel")->Get<BuffObject>()->m_Unit = unit;
 }
-
-} // namespace
 
 BuffData::BuffData(std::string_view strName, int nDiv, Ref<Status> status, int end, int nImageIndex,
                    const Ref<UnitData>& unit, bool msgDisp)
