@@ -115,7 +115,7 @@ click 0 -86 # its Yes
 within 10 has_name || fail "the typed name was not saved"
 # The town reads the save, and keeps a copy of what it read.
 within 30 compgen -G "$here/load_player.*" >/dev/null || fail "the town did not read the save"
-within 30 settled_after "$before" || fail "the town did not come up"
+within 30 settled_after "$before" || fail "the picture did not settle on the still town"
 sleep 1
 alive "in the town"
 # SDL announces its sound driver "disk"; anything else is the game's.
