@@ -65,8 +65,10 @@ TEST_F(StatusEffects, NoneIsGivenToTheDeadAndNoneOutlastsACountOfZero)
     EXPECT_FALSE(Give(dead, B::C_DIV_POISON, 5));
     EXPECT_FALSE(successor->Chip()->Find("BuffPanel"));
 
-    Give(successor, B::C_DIV_POISON, 0);
-    PassTurns();
+    // Run before any removal pass has seen it, it must not count on below 0, where it would never end.
+    const Ref<BuffData> spent = Give(successor, B::C_DIV_POISON, 0);
+    successor->ExecuteBuff(B::C_TMG_TURN);
+    EXPECT_EQ(spent->m_nEnd, 0);
     EXPECT_FALSE(successor->CheckBuff(B::C_DIV_POISON));
 }
 
