@@ -174,11 +174,25 @@ bool PassesThrough(const UnitData& thrower, const UnitData& unit)
            ((thrower.IsPlayer() && unit.IsFriend()) || (thrower.IsFriend() && unit.IsPlayer()));
 }
 
+void DropBeside(Pos pos, const Ref<ItemData>& item)
+{
+    if (const std::optional<Pos> landing = DungeonObject::CheckItemSet(pos))
+        DungeonObject::LayItem(*landing, item);
+    else
+        GameMain::SetMessageLog(item->GetName_Color() + "は床に落ちて消滅した", GameMain::DANGER);
+}
+
 } // namespace
 
 void DungeonObject::CreateFlyingObject(int nDiv, Pos clsPos, Value obj, Ref<UnitData> clsUnit, Sprite spr, Color color,
                                        int range, int nAddNum)
 {
+    // Off the grid's last cell there is nowhere to fly: a skill is spent, an item drops as against a wall.
+    if (!GameMain::Map()->Contains(clsUnit->GetForwordPos())) {
+        if (nDiv == C_OBJ_DIV_ITEM)
+            DropBeside(clsPos, std::get<Ref<ItemData>>(obj));
+        return;
+    }
     const auto object = MakeRef<DungeonObject>(std::move(obj), clsPos);
     object->m_ObjectDiv = nDiv;
     object->m_clsUnit = clsUnit;
