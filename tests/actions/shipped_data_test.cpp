@@ -377,7 +377,8 @@ TEST_F(ShippedData, EveryItemIsUsedThrownAndWorn)
                 ExtraButton().FootCommand_Throw();
                 Settle();
             });
-            if (thrown) {
+            // Against a wall or off the grid, it falls back where it lay.
+            if (thrown && (place == Place::Open || place == Place::Kill)) {
                 EXPECT_NE(World(), before) << "throwing " << what << " did nothing";
             }
         }
