@@ -340,46 +340,57 @@ std::optional<std::string> DialogOf(const ItemData& item)
     return std::nullopt;
 }
 
-// Used from the floor (worn, if it is equipment) in each place, and thrown at what is in front.
-TEST_F(ShippedData, EveryItemIsUsedThrownAndWorn)
+// Used from the floor (worn, if it is equipment) in each place.
+TEST_F(ShippedData, EveryItemIsUsedOrWorn)
 {
     Arrange(Place::Open); // to read the data
     const List<Ref<ItemData>> items = GameMain::m_ItemMaster;
     for (const Ref<ItemData>& master : items) {
         const int id = master->m_nItemId;
-        const std::optional<std::string> dialog = DialogOf(*master);
-        const bool waits = dialog && !Template::Exists("Prefab/Message/" + *dialog);
-        if (waits)
+        if (const std::optional<std::string> dialog = DialogOf(*master);
+            dialog && !Template::Exists("Prefab/Message/" + *dialog)) {
             std::cout << "using item " << id << " waits for the dialog " << *dialog << '\n';
+            continue;
+        }
+        const int effect = master->m_nEffectIndex;
+        const bool inert = master->m_nItemDivMain == ItemData::C_MAIN_DIV_ITEM &&
+                           (effect < 0 || (effect >= 14 && effect <= 24) || effect == 47 || effect >= 50);
         for (Place place : kPlaces) {
-            const std::string what = fmt::format("item {} {} (effect {}) {}", id, master->m_strRealName,
-                                                 master->m_nEffectIndex, NameOf(place));
-            if (!waits) {
-                Arrange(place);
-                AddItem(Player()->m_clsPos, id);
-                const std::string before = World();
-                const bool used = Play("using " + what, [&] {
-                    ExtraButton().FootCommand_Use();
-                    Settle();
-                });
-                const int effect = master->m_nEffectIndex;
-                const bool inert = master->m_nItemDivMain == ItemData::C_MAIN_DIV_ITEM &&
-                                   (effect < 0 || (effect >= 14 && effect <= 24) || effect == 47 || effect >= 50);
-                if (used && !inert) {
-                    EXPECT_NE(World(), before) << "using " << what << " did nothing and said nothing";
-                }
-            }
-
+            const std::string what =
+                fmt::format("using item {} {} (effect {}) {}", id, master->m_strRealName, effect, NameOf(place));
             Arrange(place);
             AddItem(Player()->m_clsPos, id);
             const std::string before = World();
-            const bool thrown = Play("throwing " + what, [&] {
+            const bool used = Play(what, [&] {
+                ExtraButton().FootCommand_Use();
+                Settle();
+            });
+            if (used && !inert) {
+                EXPECT_NE(World(), before) << what << " did nothing and said nothing";
+            }
+        }
+    }
+}
+
+// Thrown at what is in front, in each place.
+TEST_F(ShippedData, EveryItemIsThrown)
+{
+    Arrange(Place::Open); // to read the data
+    const List<Ref<ItemData>> items = GameMain::m_ItemMaster;
+    for (const Ref<ItemData>& master : items) {
+        for (Place place : kPlaces) {
+            const std::string what = fmt::format("throwing item {} {} (effect {}) {}", master->m_nItemId,
+                                                 master->m_strRealName, master->m_nEffectIndex, NameOf(place));
+            Arrange(place);
+            AddItem(Player()->m_clsPos, master->m_nItemId);
+            const std::string before = World();
+            const bool thrown = Play(what, [&] {
                 ExtraButton().FootCommand_Throw();
                 Settle();
             });
             // Against a wall or off the grid, it falls back where it lay.
             if (thrown && (place == Place::Open || place == Place::Kill)) {
-                EXPECT_NE(World(), before) << "throwing " << what << " did nothing";
+                EXPECT_NE(World(), before) << what << " did nothing";
             }
         }
     }
