@@ -273,3 +273,64 @@ TEST_F(Items, ARefusedPetCallKeepsTheBall)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(Items, NewEquipmentRollsItsRatesAndItsSlots)
+{
+    StartRun();
+    constexpr int kSamples = 400;
+    int slots = 0, filled = 0, withThree = 0, withNone = 0;
+    for (int i = 0; i < kSamples; ++i) {
+        const Ref<ItemData> sword = ItemData::Create(kSword, true);
+        const Status& rates = *sword->m_clsBaseAddRate;
+        for (int rate : {rates.m_nStr, rates.m_nVit, rates.m_nDex, rates.m_nAgi, rates.m_nInt, rates.m_nLuc}) {
+            EXPECT_GE(rate, -50);
+            EXPECT_LE(rate, 50);
+        }
+        EXPECT_EQ(rates.m_nMnd, 0);
+        EXPECT_GE(sword->m_nUpgradeLimit, 1);
+        EXPECT_LE(sword->m_nUpgradeLimit, 50);
+        EXPECT_LE(sword->m_arrSlot.Count(), sword->m_nSlotNum);
+        slots += sword->m_nSlotNum;
+        filled += sword->m_arrSlot.Count();
+        withThree += sword->m_nSlotNum == 3;
+        withNone += sword->m_nSlotNum == 0;
+    }
+    // Three even chances of a slot, and an even chance of a trait in each.
+    EXPECT_NEAR(slots / double(kSamples), 1.5, 0.2);
+    EXPECT_NEAR(filled / double(kSamples), 0.75, 0.15);
+    EXPECT_GT(withThree, 0);
+    EXPECT_GT(withNone, 0);
+
+    // With three traits of its own there is nothing to roll for: only the rates and the limit are drawn.
+    Random expected = GameMain::rnd;
+    for (int i = 0; i < 7; ++i)
+        expected.Next(0, 100);
+    const Ref<ItemData> blade = ItemData::Create(1014, true);
+    EXPECT_EQ(blade->m_nSlotNum, 3);
+    EXPECT_EQ(blade->m_arrSlot.Count(), 3);
+    EXPECT_EQ(GameMain::rnd.Next(0, 1000), expected.Next(0, 1000));
+
+    const Ref<ItemData> bought = ItemData::Create(1014, false);
+    EXPECT_EQ(bought->m_nUpgradeLimit, 0);
+    EXPECT_EQ(bought->m_arrSlot.Count(), 3);
+}
+
+TEST_F(Items, EachNewBoxGetsUpToThreeMorePlaces)
+{
+    StartRun();
+    const int capacity = ItemData::GetFromMaster(kBox)->m_nUseCnt;
+    List<int> seen;
+    for (int i = 0; i < 100; ++i) {
+        const int extra = ItemData::Create(kBox, true)->m_nUseCnt - capacity;
+        EXPECT_GE(extra, 0);
+        EXPECT_LE(extra, 3);
+        if (!seen.Contains(extra))
+            seen.Add(extra);
+    }
+    EXPECT_EQ(seen.Count(), 4);
+    EXPECT_EQ(ItemData::GetFromMaster(kBox)->m_nUseCnt, capacity);
+}
+
+} // namespace
