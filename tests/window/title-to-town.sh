@@ -7,6 +7,8 @@
 set -euo pipefail
 
 program=$(realpath "$1")
+# The tool that plays the game without a window tells where the things to click are.
+playtest=$(dirname "$program")/playtest
 letters=(ア カ リ)
 name=$(printf %s "${letters[@]}")
 here=$(mktemp -d)
@@ -76,6 +78,14 @@ has_name() {
     [[ -f $here/player.dat ]] && grep -q "$name" "$here/player.dat"
 }
 
+# centre NAME: where the object of that name stands, in canvas units from the centre, y up.
+layout=$(printf 'tree\ntap TitleArea\nuntil NCMInput\ntree\n' | "$playtest" script -) || fail "playtest failed"
+centre() {
+    awk -v name="$1" '$1 == name && $2 ~ /^\(/ { print substr($2, 2), $3; found = 1; exit } END { exit !found }' \
+        <<<"$layout"
+}
+title=$(centre TitleArea) && field=$(centre NCMInput) && yes=$(centre Yes) || fail "the screens lack a thing to click"
+
 # SDL's sound driver "disk" writes what would be heard into a file.
 SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE="$here/heard" "$program" --data-dir "$here" 2>"$here/stderr" &
 pid=$!
@@ -96,13 +106,12 @@ blank=$(fingerprint)
 within 20 eval '[[ $(fingerprint) != "$blank" ]]' || fail "the title did not show"
 within 10 heard_music || fail "the title plays no music"
 
-# The title area fills most of the screen; a click there leads to the loading screen, which saves a new
-# player at once and asks for a name.
-click 0 28
+# A click on the title area leads to the loading screen, which saves a new player at once and asks for a name.
+click $title
 within 20 test -f "$here/player.dat" || fail "the title did not lead to the name entry"
 sleep 0.5
 
-click 0 -24 # the name field
+click $field
 sleep 0.3
 # One character at a time, slowly: xdotool lends a key to each kana for a moment, and the game must read the
 # press before the key is taken back.
@@ -111,7 +120,7 @@ for letter in "${letters[@]}"; do
     sleep 0.3
 done
 before=$(fingerprint)
-click 0 -86 # its Yes
+click $yes
 within 10 has_name || fail "the typed name was not saved"
 # The town reads the save, and keeps a copy of what it read.
 within 30 compgen -G "$here/load_player.*" >/dev/null || fail "the town did not read the save"
