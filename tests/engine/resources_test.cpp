@@ -223,6 +223,8 @@ TEST_F(Resources, NoneThatTheDataNamesIsMissingOrBlank)
         const std::string namedBy = fmt::format("skill {}", id);
         findings.Place(skill->m_nImageBase != 0 ? "image/System/itemicon" : "image/System/EffectIcon",
                        skill->m_nImageIndex, namedBy);
+        if (!DungeonObject::m_FlyingImage.HasIndex(skill->m_nFlyingIndex))
+            findings.Place("image/Effect/FlyingEffect", skill->m_nFlyingIndex, namedBy + " (what it throws)");
         if (skill->m_nEffectAdd != 0)
             Animation(findings, skill->m_nEffectIndex, skill->m_nEffectFrame, skill->m_nEffectAdd,
                       skill->m_nEffectStart, namedBy);
