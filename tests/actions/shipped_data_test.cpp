@@ -325,6 +325,28 @@ TEST_F(ShippedData, EverySkillActsOrRefuses)
     EXPECT_GT(cases, 1000);
 }
 
+// A passive skill acts while the stats are rebuilt: learnt, with each kind of weapon in hand, and over a turn.
+TEST_F(ShippedData, EveryPassiveSkillTakesPartInTheStats)
+{
+    Arrange(Place::Open); // to read the data
+    List<Ref<SkillData>> passives;
+    for (const auto& [id, master] : GameMain::m_SkillMaster_dic)
+        if (master->m_nSkillDiv == SkillData::C_SKILL_KIND_PSV)
+            passives.Add(master);
+    for (const Ref<SkillData>& master : passives) {
+        const std::string what = fmt::format("passive skill {} {} (effect {})", master->m_nSkillIdSkill,
+                                             master->m_strName, master->m_nEffectNo);
+        Arrange(Place::Open);
+        Play(what, [&] {
+            LearnSkill(master->m_nSkillIdSkill);
+            for (int kind = ItemData::C_WEP_DIV_SWORD; kind <= ItemData::C_WEP_DIV_GUN; ++kind)
+                Equip(Weapon(kind));
+            PassTurns();
+        });
+    }
+    EXPECT_GT(passives.Count(), 100);
+}
+
 // The dialogs that some items open in a run.
 std::optional<std::string> DialogOf(const ItemData& item)
 {
