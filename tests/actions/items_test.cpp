@@ -334,3 +334,25 @@ TEST_F(Items, EachNewBoxGetsUpToThreeMorePlaces)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(Items, TheDishOfTheMonstersCaveCostsAThirdOfTheHealth)
+{
+    constexpr int kLunch = 204; // a single helping
+    StartRun();
+    for (int tries = 0; tries < 100; ++tries) {
+        SetHp(Player(), 31);
+        ClearLog();
+        GiveItem(kLunch)->UseItem(0);
+        FinishTurn();
+        if (Logged("魔物の洞窟を食べた")) {
+            EXPECT_EQ(Hp(Player()), 21);
+            EXPECT_TRUE(Logged("体力が10減少しし、スタミナが"));
+            return;
+        }
+    }
+    FAIL() << "the cave never came up";
+}
+
+} // namespace
