@@ -119,6 +119,16 @@ TEST_F(Items, UsingOneOfAKindMakesTheWholeKindKnown)
     EXPECT_FALSE(boxed->m_bCheckFlg) << "what a box holds is not reached";
     EXPECT_TRUE(Logged("変な草は薬草だった"));
     EXPECT_TRUE(GameMain::m_AdvInf->m_ItemCheckArray.Contains(kHerb)) << "the dungeon's herbs";
+
+    // In town only the item itself becomes known, and the log still says so.
+    GameMain::m_gameMode = GameMain::C_MODE_MENU;
+    const Ref<ItemData> one = Unknown(GiveItem(kTonic), "青い薬");
+    const Ref<ItemData> two = Unknown(GiveItem(kTonic), "青い薬");
+    ItemData::ItemCheck(one);
+    EXPECT_TRUE(one->m_bCheckFlg);
+    EXPECT_FALSE(two->m_bCheckFlg);
+    EXPECT_TRUE(Logged("青い薬は活力の薬だった"));
+    GameMain::m_gameMode = GameMain::C_MODE_DUNGEON;
 }
 
 TEST_F(Items, TheCollectionKeepsEachIdOnceInOrder)

@@ -325,3 +325,47 @@ TEST_F(Skills, TheGatlingFiresTheStackItEmptied)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(Skills, PushesStopAtWallsAndUnits)
+{
+    StartRun({"#####", //
+              "@..a#", //
+              "#####"});
+    const Ref<SkillData> skill = Made(SkillData::C_ECT_ESCAPE);
+    EXPECT_EQ(skill->SkillMove(Player(), kRight, 5, false, false, false).Count(), 3) << "up to the wall";
+    FinishTurn();
+    StartRun({"#######", //
+              "@.a...#", //
+              "#######"});
+    AddDummy(At('a'));
+    EXPECT_EQ(skill->SkillMove(Player(), kRight, 5, false, true, false).Count(), 1) << "up to the unit";
+    FinishTurn();
+    EXPECT_EQ(Player()->m_clsPos, At('@').Add(1, 0));
+}
+
+TEST_F(Skills, ADashingSlashCutsThroughToTheFarthestOpenCell)
+{
+    StartRun({"#######", //
+              "@ab.c.#", //
+              "#######"});
+    const Ref<UnitData> first = AddDummy(At('a'));
+    const Ref<UnitData> second = AddDummy(At('b'));
+    const Ref<UnitData> last = AddDummy(At('c'));
+    const Ref<SkillData> slash = Made(SkillData::C_ECT_SLASH);
+    slash->m_clsStatus->m_nAtackRate = 100;
+    SetStat(Player(), &Status::m_nStr, 50);
+    EXPECT_EQ(slash->SkillSlash(Player(), kRight, 4, 0, false), List<Pos>{At('b').Add(1, 0)});
+    FinishTurn();
+    EXPECT_EQ(Player()->m_clsPos, At('b').Add(1, 0));
+    EXPECT_LT(Hp(first), kSturdyHp);
+    EXPECT_LT(Hp(second), kSturdyHp);
+    EXPECT_EQ(Hp(last), kSturdyHp);
+
+    StartRun({"@.#..", //
+              "#####"});
+    EXPECT_EQ(slash->SkillSlash(Player(), kRight, 4, 0, false), List<Pos>{At('@').Add(1, 0)}) << "not past the wall";
+}
+
+} // namespace
