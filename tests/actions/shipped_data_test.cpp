@@ -164,7 +164,9 @@ protected:
             FinishTurn();
     }
 
-    static std::string World(std::string_view announcement = {})
+    // `used` is left out: being used up is no effect of its own. So is the player's HP, unless `used` is given:
+    // a skill's cost takes it.
+    static std::string World(std::string_view announcement = {}, const Ref<ItemData>& used = nullptr)
     {
         std::ostringstream out;
         if (!RunIsOn())
@@ -187,7 +189,7 @@ protected:
                 out << ' ' << (worn ? worn->m_nItemId : -1) << (worn ? worn->m_arrSlot.Count() : 0);
             out << '\n';
         };
-        describe(Player(), true);
+        describe(Player(), !used);
         for (const Ref<UnitData>& unit : Map()->FriendUnits())
             describe(unit, false);
         for (const Ref<UnitData>& unit : Map()->EnemyUnits())
@@ -200,7 +202,8 @@ protected:
                 << item->m_arrBox.Count() << item->m_nHozonFlg;
         out << "\nfloor";
         for (const Ref<DungeonObject>& lying : Map()->m_ItemArray)
-            out << ' ' << lying->Item()->m_nItemId << lying->m_Pos;
+            if (lying->Item() != used)
+                out << ' ' << lying->Item()->m_nItemId << lying->m_Pos;
         out << "\ntargets";
         for (const Ref<DungeonObject>& enemy : Map()->m_EnemyArray)
             out << ' ' << bool(enemy->Enemy()->m_TargetUnit.Lock());
@@ -375,20 +378,26 @@ TEST_F(ShippedData, EveryItemIsUsedOrWorn)
             continue;
         }
         const int effect = master->m_nEffectIndex;
-        const bool inert = master->m_nItemDivMain == ItemData::C_MAIN_DIV_ITEM &&
-                           (effect < 0 || (effect >= 14 && effect <= 24) || effect == 47 || effect >= 50);
+        // These last only until the stats are next rebuilt, which the turn does.
+        const bool momentary = effect == ItemEffect::C_EFT_FRUMBRG || effect == ItemEffect::C_EFT_MURAMASA ||
+                               effect == ItemEffect::C_EFT_TYPE_ADD;
+        const bool inert = master->m_nItemDivMain != ItemData::C_MAIN_DIV_EQUIPE &&
+                           (effect < 0 || (effect >= 14 && effect <= 24) || effect == 47 || effect >= 50 || momentary);
         for (Place place : kPlaces) {
             const std::string what =
                 fmt::format("using item {} {} (effect {}) {}", id, master->m_strRealName, effect, NameOf(place));
             Arrange(place);
-            AddItem(Player()->m_clsPos, id);
-            const std::string before = World();
+            const Ref<ItemData> item = AddItem(Player()->m_clsPos, id);
+            if (const int kind = effect == ItemEffect::C_EFT_CURE ? std::stoi(master->m_arrValue[0]) : -1; kind >= 0)
+                Player()->SetBuff(nullptr, "試し", kind, nullptr, 99, BuffData::m_nDefault[kind]); // something to cure
+            ClearLog();
+            const std::string before = World({}, item);
             const bool used = Play(what, [&] {
                 ExtraButton().FootCommand_Use();
                 Settle();
             });
             if (used && !inert) {
-                EXPECT_NE(World(), before) << what << " did nothing and said nothing";
+                EXPECT_NE(World({}, item), before) << what << " did nothing and said nothing";
             }
         }
     }
