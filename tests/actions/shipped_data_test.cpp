@@ -212,6 +212,11 @@ protected:
             out << ' ' << ally->m_Eye << ally->m_AINo;
         for (const Ref<DungeonObject>& trap : Map()->m_TrapArray)
             out << " trap" << trap->Trap()->m_TrapId << trap->m_Pos << trap->Trap()->m_DispFlg;
+        for (const List<int>* pile : {&save.m_HandArray, &save.m_GraveyardArray}) {
+            out << "\npile";
+            for (int card : *pile)
+                out << ' ' << card;
+        }
         out << "\ncards " << save.m_NowDeckArray.Count() << '/' << save.m_HandArray.Count() << '/'
             << save.m_GraveyardArray.Count() << "\nscreen " << bool(GameMain::m_SkillTargetPanel)
             << bool(GameMain::m_DSkillAddButtons) << GameButton::m_KeyStopFlg;
@@ -440,12 +445,18 @@ TEST_F(ShippedData, EveryCardActsOrRefuses)
                 fmt::format("card {} {} (effect {}, cost {}) {}", master->m_nCardIdCard, master->m_strName,
                             master->m_nEffectNo, master->m_nPayNo, NameOf(place));
             Arrange(place);
-            GameMain::m_PlayerData->m_HandArray = {master->m_nCardIdCard, kSlimeCard, kSlimeCard};
-            GameMain::m_PlayerData->m_GraveyardArray = {kSlimeCard};
+            PlayerData& save = *GameMain::m_PlayerData;
+            const int id = master->m_nCardIdCard;
+            // As it would be if the card only left the hand.
+            save.m_HandArray = {kSlimeCard, kSlimeCard};
+            save.m_GraveyardArray = master->m_nHaiki == 1 ? List<int>{kSlimeCard} : List<int>{kSlimeCard, id};
+            ClearLog();
+            const std::string before = World();
+            save.m_HandArray = {id, kSlimeCard, kSlimeCard};
+            save.m_GraveyardArray = {kSlimeCard};
             GameMain::m_CardPanel->SetActive(true);
             Wait(15);
             ClearLog();
-            const std::string before = World();
             const bool played = Play(what, [&] {
                 Tap(GameMain::m_CardPanel->Find("HandCardPanel")->Child(0));
                 Wait(10);
