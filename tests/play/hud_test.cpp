@@ -72,6 +72,46 @@ TEST_F(Hud, NumbersEffectsAndBannersPlayOnceAndRemoveThemselves)
     EXPECT_FALSE(Shown("LevelUp"));
 }
 
+TEST_F(Hud, BannersOverNeighboursStackInsteadOfCoveringEachOther)
+{
+    StartRun();
+    const Ref<UnitData> pet = AddAlly(Near(1, 0))->m_FriendUnit;
+    const Ref<UnitData> far = AddAlly(Near(4, 0))->m_FriendUnit;
+    const Handle<Object> player = Instantiate("Prefab/LevelUpPanele", Player()->Chip(), "PlayerBanner");
+    const Handle<Object> beside = Instantiate("Prefab/LevelDownPanel", pet->Chip(), "PetBanner");
+    const Handle<Object> apart = Instantiate("Prefab/LevelUpPanele", far->Chip(), "FarBanner");
+    const float height = apart->LocalPosition().y;
+    Wait();
+    const Rect below = player->WorldRect(), above = beside->WorldRect();
+    EXPECT_TRUE(below.Max().y <= above.y || above.Max().y <= below.y);
+    EXPECT_FLOAT_EQ(apart->LocalPosition().y, height);
+
+    Wait(12);
+    const Handle<Object> later = Instantiate("Prefab/LevelUpPanele", pet->Chip(), "LaterBanner");
+    Wait();
+    EXPECT_FLOAT_EQ(later->LocalPosition().y, height);
+}
+
+TEST_F(Hud, TheAllyListStartsClearOfTheMapAndTheMenuButton)
+{
+    StartRun();
+    AddAlly(Near(1, 0));
+    GameMain::m_FriendPanel->SetActive(true);
+    Wait(2);
+    const Rect list = GameMain::m_FriendPanel->WorldRect();
+    const Rect grip = GameMain::m_FriendPanel->Find("Panel")->WorldRect();
+    const auto apart = [](const Rect& a, const Rect& b) {
+        return a.Max().x <= b.x || b.Max().x <= a.x || a.Max().y <= b.y || b.Max().y <= a.y;
+    };
+    EXPECT_TRUE(apart(list, GameMain::m_MapPanel->WorldRect()));
+    EXPECT_TRUE(apart(list, GameMain::m_DungeonMenuButton->WorldRect()));
+    const Rect screen = scene::Require("ControlMaskPanel")->WorldRect();
+    for (const Rect& part : {list, grip}) {
+        EXPECT_GE(part.x, screen.x);
+        EXPECT_LE(part.Max().x, screen.Max().x);
+    }
+}
+
 TEST_F(Hud, TheAllyListFollowsTheFloor)
 {
     StartRun();
