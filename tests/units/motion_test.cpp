@@ -1,3 +1,4 @@
+#include "actions/skill_data.h"
 #include "core/option_data.h"
 #include "engine/ui/image.h"
 #include "play/game_disp.h"
@@ -198,6 +199,27 @@ TEST_F(Walking, ARunEndsAfterOneTurnWhenThePlayerSings)
     Run();
     EXPECT_EQ(TimesLogged("歌唱中は移動を行えない"), 1);
     EXPECT_EQ(GameMain::m_AdvInf->m_lNowTurn, 1);
+}
+
+TEST_F(Walking, ASkillThatFailsAtTheEndOfItsMotionStillGivesTheTurnBack)
+{
+    StartRun();
+    // A heal rewritten into a blow, which finds no target at the end of a motion without one.
+    Ref<SkillData> row;
+    for (const auto& [id, skill] : GameMain::m_SkillMaster_dic)
+        if (!row && skill->m_nEffectNo == SkillData::C_ECT_HEALING)
+            row = skill;
+    ASSERT_TRUE(row);
+    row->m_nEffectNo = SkillData::C_ECT_ATTACK;
+
+    Player()->MotionSet(UnitData::C_MTN_NONTARGET_SKILL, Player()->Chip(), Player()->GetForwordPos(),
+                        row->m_nSkillIdSkill, 4, false);
+    GameDisp::ChangeTurn();
+    Wait(30);
+    row->m_nEffectNo = SkillData::C_ECT_HEALING;
+    EXPECT_EQ(TakeErrors(), 1);
+    EXPECT_EQ(Player()->m_MotionDiv, UnitData::C_MTN_NON);
+    EXPECT_FALSE(GameDisp::m_EnemyTurn);
 }
 
 } // namespace

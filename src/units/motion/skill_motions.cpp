@@ -28,6 +28,18 @@ bool Strike(UnitData& user, const Ref<SkillData>& skill, Pos cell)
     return again;
 }
 
+// Runs the skill's deed at the end of a motion. A deed that fails still ends the motion, or the turn loop
+// would meet the same failure on every frame and never give the turn back.
+template <class Deed> auto EndingMotion(UnitData& user, Deed deed)
+{
+    try {
+        return deed();
+    } catch (...) {
+        user.ClearMotion();
+        throw;
+    }
+}
+
 } // namespace
 
 bool UnitData::SkillFront(Ref<SkillData> clsSkill)
@@ -41,7 +53,7 @@ bool UnitData::SkillFront(Ref<SkillData> clsSkill)
 
     const Pos cell = m_MotionDst.value();
     motions::Settle(*this);
-    const bool again = Strike(*this, clsSkill, cell) || IsChainLink(m_SkillId);
+    const bool again = EndingMotion(*this, [&] { return Strike(*this, clsSkill, cell); }) || IsChainLink(m_SkillId);
     motions::RevealTrap(cell);
 
     // The skill itself may have ended the motion, or its user.
@@ -68,7 +80,7 @@ bool UnitData::SkillNonTarget(Ref<SkillData> clsSkill)
         return false;
 
     motions::Settle(*this);
-    clsSkill->ExecuteSkill(SkillData::C_TMG_SKILL_EXECUTE, Self(), nullptr);
+    EndingMotion(*this, [&] { return clsSkill->ExecuteSkill(SkillData::C_TMG_SKILL_EXECUTE, Self(), nullptr); });
     ClearMotion();
     m_LoopNum = 0;
     return false;
