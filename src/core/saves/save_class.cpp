@@ -50,9 +50,16 @@ template <class Action> bool Attempt(Action action)
     }
 }
 
+// A copy cut short by a full disk is no copy, and would pass for a backup.
 void Copy(const fs::path& from, const fs::path& to)
 {
-    fs::copy_file(from, to, fs::copy_options::overwrite_existing);
+    try {
+        fs::copy_file(from, to, fs::copy_options::overwrite_existing);
+    } catch (...) {
+        std::error_code ignored;
+        fs::remove(to, ignored);
+        throw;
+    }
 }
 
 void TryRemove(const fs::path& file)
