@@ -131,4 +131,39 @@ void FloorChange(benchmark::State& state)
 }
 BENCHMARK(FloorChange)->Iterations(50)->Unit(benchmark::kMillisecond);
 
+// Kibibytes resident, from the kernel's account of this process.
+double ResidentKiB()
+{
+    std::ifstream status("/proc/self/status");
+    for (std::string line; std::getline(status, line);)
+        if (line.starts_with("VmRSS:"))
+            return std::stod(line.substr(6));
+    return 0;
+}
+
+// 200 floors, each drawn and walked for a few frames: what stays resident after the first 20 and at the end.
+void FloorsResident(benchmark::State& state)
+{
+    constexpr int kFloors = 200, kSettled = 20, kFramesOnEach = 10;
+    BusyRun run;
+    run.host.watching = true;
+    double settled = 0;
+    for (auto _ : state) {
+        for (int floor = 1; floor <= kFloors; ++floor) {
+            GameMain::m_AdvInf->m_nNowFloor = 1;
+            popups::Open("Prefab/StairsMessage", "StairsMessage");
+            run.Wait();
+            run.Tap("StairsMessage/Yes");
+            for (int i = 0; i < kFramesOnEach; ++i)
+                run.WalkFrame();
+            if (floor == kSettled)
+                settled = ResidentKiB();
+        }
+    }
+    state.counters["settled_MiB"] = settled / 1024;
+    state.counters["last_MiB"] = ResidentKiB() / 1024;
+    run.Report(state);
+}
+BENCHMARK(FloorsResident)->Iterations(1)->Unit(benchmark::kMillisecond);
+
 } // namespace

@@ -28,6 +28,7 @@ template <class T> struct Codec;
 template <class T> std::vector<Value> PackEach(Packer& out, List<T>& items)
 {
     std::vector<Value> values;
+    values.reserve(items.Count());
     for (T& item : items)
         values.push_back(Codec<T>::Pack(out, item));
     return values;
@@ -95,6 +96,7 @@ template <class T> struct Codec<OrderedMap<T>> {
     static Value Pack(Packer& out, OrderedMap<T>& map)
     {
         std::vector<Packer::Entry> entries;
+        entries.reserve(map.Count());
         for (auto entry : map)
             entries.push_back({entry.key, Codec<T>::Pack(out, entry.value)});
         return out.Dictionary(Codec<T>::Declared(), entries);
@@ -177,6 +179,7 @@ template <Storable T> struct Codec<T> {
     {
         const auto owner = out.ClassNamed(T::kRecordName, [&] { return Describe(record); });
         std::vector<Value> values;
+        values.reserve(owner->members.size());
         Walk(record, [&](auto codec, const char*, auto& field) { values.push_back(codec.Pack(out, field)); });
         return out.Record(owner, std::move(values));
     }

@@ -1,6 +1,6 @@
 #include "engine/serial/nrbf.h"
 
-#include <map>
+#include <unordered_map>
 
 namespace serial::nrbf {
 namespace {
@@ -8,7 +8,11 @@ namespace {
 // Writes the root and then every node that something refers to, each once, under its id in the graph.
 class Writer {
 public:
-    explicit Writer(const Graph& graph) : m_graph(graph), m_libraryId(graph.Count() + 1), m_seen(graph.Count() + 1) {}
+    static constexpr int kBytesPerNode = 64; // about what a save takes, so that the bytes seldom move
+    explicit Writer(const Graph& graph) : m_graph(graph), m_libraryId(graph.Count() + 1), m_seen(graph.Count() + 1)
+    {
+        m_bytes.reserve(kBytesPerNode * graph.Count());
+    }
 
     std::string Run(std::string_view library)
     {
@@ -35,8 +39,11 @@ private:
 
     void Number(Value value)
     {
-        for (int i = 0, size = SizeOf(value.primitive); i < size; ++i)
-            m_bytes += static_cast<char>(value.bits >> (8 * i));
+        char bytes[8];
+        const int size = SizeOf(value.primitive);
+        for (int i = 0; i < size; ++i)
+            bytes[i] = static_cast<char>(value.bits >> (8 * i));
+        m_bytes.append(bytes, size);
     }
 
     // The length comes first, seven bits to a byte.
@@ -172,7 +179,7 @@ private:
     const int m_libraryId;
     std::vector<bool> m_seen; // by id
     std::deque<Value> m_waiting;
-    std::map<const Class*, std::int64_t> m_firstRecords;
+    std::unordered_map<const Class*, std::int64_t> m_firstRecords;
     std::string m_bytes;
 };
 

@@ -85,6 +85,7 @@ Value Packer::Dictionary(const Type& value, const std::vector<Entry>& entries)
         return Class{pair, {{"key", IntType()}, {"value", value}}, true};
     });
     std::vector<Value> pairs;
+    pairs.reserve(entries.size());
     for (const Entry& entry : entries)
         pairs.push_back(Record(pairClass, {Int(entry.key), entry.value}));
 

@@ -6,6 +6,7 @@
 #include <map>
 #include <string_view>
 #include <typeinfo>
+#include <unordered_map>
 
 // The half of archive.h that is the same for every type: the shapes of the containers, the identity
 // of shared records, and the limits on what a file may ask for.
@@ -42,7 +43,7 @@ private:
     Value ListOf(const Type& list, const Type& element, std::vector<Value> values);
 
     std::map<std::string, std::shared_ptr<const Class>, std::less<>> m_classes;
-    std::map<const void*, Value> m_shared;
+    std::unordered_map<const void*, Value> m_shared;
 };
 
 // Takes a graph apart. Every operation throws FormatError when the value is not what it asks for.
