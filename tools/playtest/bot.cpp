@@ -6,6 +6,8 @@
 #include "core/adventure_data.h"
 #include "core/clear_data.h"
 #include "core/game_main.h"
+#include "core/job.h"
+#include "units/buff_data.h"
 #include "core/player_data.h"
 #include "core/status.h"
 #include "engine/scene/scene.h"
@@ -27,7 +29,8 @@
 namespace {
 
 constexpr int kSight = 7;               // cells within which the bot goes for an enemy
-constexpr int kTurnsBeforeStairs = 250; // on one floor, after which it makes for the stairs
+constexpr int kShotReach = 10;          // cells, walls or not, within which it does not rest
+constexpr int kTurnsBeforeStairs = 150; // on one floor, after which it makes for the stairs
 constexpr int kPatience = 3000;         // frames of a run without a turn passing, after which it gives up
 
 // The pad's key for each direction code.
@@ -97,6 +100,7 @@ public:
 
     void PlayRun()
     {
+        std::vector<std::string> lastLines;
         EnterDungeon();
         std::int64_t lastTurn = -1;
         int idle = 0;
@@ -109,10 +113,21 @@ public:
                 idle = 0;
             }
             Step();
+            if (std::getenv("BOT_TRACE") && !GameMain::m_MessageLogArray.Empty()) {
+                lastLines.clear();
+                const auto& log = GameMain::m_MessageLogArray;
+                for (int i = std::max(0, log.Count() - 10); i < log.Count(); ++i)
+                    lastLines.push_back(log[i]);
+            }
         }
+        if (std::getenv("BOT_TRACE") && GameMain::m_AdvInf->m_Reason == ClearData::C_END_DEATH)
+            for (const auto& line : lastLines)
+                std::cerr << "   > " << line << "\n";
         ++runs;
-        std::cerr << fmt::format("run {}: ended by {} on floor {} after {} turns\n", runs, GameMain::m_AdvInf->m_Reason,
-                                 GameMain::m_AdvInf->m_nNowFloor, GameMain::m_AdvInf->m_lNowTurn);
+        const Status& status = *Player()->m_clsRealStatus;
+        std::cerr << fmt::format("run {}: ended by {} on floor {} after {} turns, at level {} with {} gold\n", runs,
+                                 GameMain::m_AdvInf->m_Reason, GameMain::m_AdvInf->m_nNowFloor,
+                                 GameMain::m_AdvInf->m_lNowTurn, status.m_nLevel, status.m_lGold);
         turns += GameMain::m_AdvInf->m_lNowTurn;
         cleared += GameMain::m_AdvInf->m_Reason == ClearData::C_END_CLEAR;
         died += GameMain::m_AdvInf->m_Reason == ClearData::C_END_DEATH;
@@ -136,16 +151,41 @@ private:
             m_floor = GameMain::m_AdvInf->m_nNowFloor;
             m_floorStart = GameMain::m_AdvInf->m_lNowTurn;
             m_exit.reset();
+            if (std::getenv("BOT_TRACE")) {
+                const Status& s = *Player()->m_clsRealStatus;
+                std::cerr << fmt::format("turn {} floor {} L{} job {} HP {}/{} Str {} Vit {} Dex {} Agi {} St {}\n",
+                                         GameMain::m_AdvInf->m_lNowTurn, m_floor, s.m_nLevel,
+                                         Player()->m_clsJob->m_nJobId, s.m_nNowHp, s.m_nMaxHp, s.m_nStr, s.m_nVit,
+                                         s.m_nDex, s.m_nAgi, s.m_nNowStamina);
+                for (const auto& e : GameMain::Map()->EnemyUnits()) {
+                    const Status& t = *e->m_clsRealStatus;
+                    std::cerr << fmt::format("  {} L{} HP {} Str {} Vit {} Dex {} Agi {}\n", e->m_strName, t.m_nLevel,
+                                             t.m_nMaxHp, t.m_nStr, t.m_nVit, t.m_nDex, t.m_nAgi);
+                }
+            }
+        }
+        if (std::getenv("BOT_TRACE") && GameMain::m_AdvInf->m_lNowTurn % 100 == 0 &&
+            GameMain::m_AdvInf->m_lNowTurn != m_lastTrace) {
+            m_lastTrace = GameMain::m_AdvInf->m_lNowTurn;
+            const std::optional<Pos> goal = Goal();
+            if (goal) { const auto& c = GameMain::Map()->Cell(*goal); std::cerr << fmt::format("    goal cell floor {} item {} trap {} unit {} way {} dir {}\n", GameMain::Map()->IsFloor(*goal), bool(c.m_Item), bool(c.m_Trap), bool(c.m_UnitData), WayTo(*goal).value_or(-1), Player()->m_nDirection); }
+            if (const char* shots = std::getenv("BOT_SHOTS")) m_driver.Shot(fmt::format("{}/t{}.png", shots, m_lastTrace));
+            for (const auto& b : Player()->m_clsRealStatus->m_arrBuffer) std::cerr << "    buff " << b->m_nDiv << "\n";
+            std::cerr << fmt::format("    t{} at ({}, {}) hp {} st {} goal {}\n", m_lastTrace, Player()->m_clsPos.pX,
+                                     Player()->m_clsPos.pY, Player()->m_clsRealStatus->m_nNowHp,
+                                     Player()->m_clsRealStatus->m_nNowStamina,
+                                     goal ? fmt::format("({}, {})", goal->pX, goal->pY) : "none");
         }
         Decide();
     }
+    std::int64_t m_lastTrace = -1;
 
     void Decide()
     {
         const Ref<UnitData> player = Player();
         const Status& status = *player->m_clsRealStatus;
         const int hp = Percent(status.m_nNowHp, status.m_nMaxHp);
-        if (hp < 35 && UseFromBag([](const ItemData& item) { return Heals(item); }))
+        if (hp < 40 && UseFromBag([](const ItemData& item) { return Heals(item); }))
             return;
         if (status.m_nNowStamina < 15 && UseFromBag([](const ItemData& item) { return Feeds(item); }))
             return;
@@ -159,7 +199,7 @@ private:
             m_pickedAt = player->m_clsPos;
             return Tap("FootCommand/GetButton");
         }
-        if (hp < 60 && !FoeWithin(kSight))
+        if (hp < 60 && !FoeWithin(kSight) && !FoeNear(kShotReach))
             return Rest();
         if (const std::optional<Pos> goal = Goal())
             if (const std::optional<int> way = WayTo(*goal))
@@ -167,7 +207,7 @@ private:
         Rest();
     }
 
-    // Where to go: an enemy in sight, an item seen, the unseen, then the stairs.
+    // Where to go: an enemy in sight, an item seen while the bag has room, the unseen, the stairs, then any enemy.
     std::optional<Pos> Goal() const
     {
         if (const std::optional<Pos> goal = Goal(false))
@@ -181,12 +221,15 @@ private:
         const Pos from = Player()->m_clsPos;
         const bool late = GameMain::m_AdvInf->m_lNowTurn - m_floorStart > kTurnsBeforeStairs ||
                           Player()->m_clsRealStatus->m_nNowStamina < 10;
-        std::optional<Pos> foe, item, unseen, exit;
+        const bool room = PlayerData::GetBagIteNum() < GameMain::m_PlayerData->m_BagItemMax;
+        std::optional<Pos> foe, item, unseen, exit, farFoe;
         Search(from, throughTraps, [&](Pos at, int distance) {
             const MapData::CellData& cell = map.Cell(at);
+            if (!farFoe && Hostile(cell.m_UnitData))
+                farFoe = at;
             if (!foe && distance <= kSight && Hostile(cell.m_UnitData))
                 foe = at;
-            if (!item && cell.m_Item && cell.m_MapDisp && at != m_pickedAt)
+            if (!item && room && cell.m_Item && cell.m_MapDisp && at != m_pickedAt)
                 item = at;
             if (!unseen && !cell.m_MapDisp)
                 unseen = at;
@@ -197,7 +240,8 @@ private:
             m_exit = exit;
         if (late && exit)
             return exit;
-        for (const std::optional<Pos>& goal : {foe, item, unseen, exit})
+        // A foe that stands in the way, a boss in its neck, is met at last.
+        for (const std::optional<Pos>& goal : {foe, item, unseen, exit, farFoe})
             if (goal)
                 return goal;
         return std::nullopt;
@@ -286,6 +330,16 @@ private:
             found = found || (distance <= cells && Hostile(GameMain::Map()->Cell(at).m_UnitData));
         });
         return found;
+    }
+
+    // A foe within `cells` in both directions, as one that shoots sees it: through walls too.
+    static bool FoeNear(int cells)
+    {
+        const Pos at = Player()->m_clsPos;
+        return GameMain::Map()->EnemyUnits().Any([&](const Ref<UnitData>& unit) {
+            return Hostile(unit) && std::abs(unit->m_clsPos.pX - at.pX) <= cells &&
+                   std::abs(unit->m_clsPos.pY - at.pY) <= cells;
+        });
     }
 
     // Faces the foe, then strikes it: with a skill now and then, else with the weapon.
@@ -487,8 +541,12 @@ bool PlayBot(Driver& driver, int dungeonId, int runs, int level, std::ostream& o
     Watch watch(driver.host.DataFolder());
     driver.afterFrame = [&watch] { watch.Frame(); };
     Bot bot(driver, dungeonId);
-    while (bot.runs < runs)
+    while (bot.runs < runs) {
+        // Each run is a trial of its own: what the last one won or lost is set back.
+        if (bot.runs > 0)
+            prepared::Outfit(driver, level);
         bot.PlayRun();
+    }
     driver.afterFrame = nullptr;
     out << fmt::format(R"({{"runs": {}, "cleared": {}, "died": {}, "turns": {}, "errors": {}, "stuck": {}}})", bot.runs,
                        bot.cleared, bot.died, bot.turns, watch.Errors(), watch.Stuck())

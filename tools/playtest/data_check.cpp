@@ -16,11 +16,13 @@
 #include "core/status.h"
 #include "engine/base/files.h"
 #include "engine/base/numbers.h"
+#include "engine/base/strings.h"
 #include "engine/resources/resources.h"
 #include "engine/resources/sprite.h"
 #include "floor/dungeon_object.h"
 #include "floor/map_data.h"
 #include "floor/trap_data.h"
+#include "units/buff_data.h"
 #include "units/enemy_data.h"
 #include "units/friend_data.h"
 #include "units/unit_data.h"
@@ -318,6 +320,24 @@ constexpr int kNamedCards[] = {
 constexpr int kNamedDungeons[] = {
     0, 17, 500, 10016, 10017, 10019,
 };
+// Skill effects that send something flying, and among them those that fly as far as the row says.
+const std::set<int> kBolts{SkillData::C_ECT_FAR_ATTACK,    SkillData::C_ECT_FAR_BUFF,
+                           SkillData::C_ECT_FIRE_ONE,      SkillData::C_ECT_ELEMENT_ARROW,
+                           SkillData::C_ECT_PANETRATE_FAR, SkillData::C_ECT_NOT_TURN_FAR_BUFF,
+                           SkillData::C_ECT_MAGIC_ONE,     SkillData::C_ECT_MAGIC_BURST,
+                           SkillData::C_ECT_HERO_MAGIC,    SkillData::C_ECT_EVIL_EYE};
+const std::set<int> kLaunches = [] {
+    std::set<int> all = kBolts;
+    all.insert({SkillData::C_ECT_ZENINAGE, SkillData::C_ECT_ITEM_USE_1, SkillData::C_ECT_QUICK_DRAW,
+                SkillData::C_ECT_GATLING, SkillData::C_ECT_RELEASE_CURSE, SkillData::C_ECT_ITEM_USE_2,
+                SkillData::C_ECT_MADAN, SkillData::C_ECT_SILVER_BULLET});
+    return all;
+}();
+// Size classes whose sheets have the walking pictures that a pet or a summon needs.
+const std::set<int> kTameableSizes{0, 4, 5, 6};
+// Species ids: bosses, then the player's summons; jobs from here on are how monsters grow.
+constexpr int kFirstBoss = 200, kFirstSummon = 1000, kFirstMonsterJob = 30000;
+
 // Items that the code finds by name.
 constexpr const char* kItemNames[] = {"ダメージ薬", "爆薬"};
 // Skills whose status effects the code finds by name.
@@ -403,6 +423,11 @@ private:
     {
         return GameMain::m_ItemMaster.Any([id](const Ref<ItemData>& item) { return item->m_nItemId == id; });
     }
+    static bool AddsStats(const Status& s)
+    {
+        return s.m_nMaxHp != 0 || s.m_nStr != 0 || s.m_nVit != 0 || s.m_nDex != 0 || s.m_nAgi != 0 || s.m_nInt != 0 ||
+               s.m_nMnd != 0 || s.m_nLuc != 0;
+    }
     static bool HasSkill(int id) { return GameMain::m_SkillMaster_dic.Contains(id); }
 
     void Jobs()
@@ -415,6 +440,8 @@ private:
                         Problem(where, "names job {}, which does not exist", other);
             if (id > 20000 && id <= 20006 && job->m_nJobNo != 9)
                 Problem(where, "a pet's job stands on row 9 of the tree");
+            if (id >= kFirstMonsterJob && AddsStats(*job->m_clsIniStatus))
+                Problem(where, "a monster's job adds no initial stats");
             const bool playerJob = job->m_nJobNo <= 5;
             if (!playerJob)
                 continue;
@@ -442,11 +469,30 @@ private:
             const std::string where = fmt::format("Skill.txt: skill {}", id);
             if (skill->m_nItemId > 0 && !HasItem(skill->m_nItemId) && skill->m_nEffectNo == SkillData::C_ECT_CREATE)
                 Problem(where, "makes item {}, which does not exist", skill->m_nItemId);
+            const Status& block = *skill->m_clsStatus;
+            if (skill->m_nSkillDiv == SkillData::C_SKILL_KIND_PSV && (block.m_nNowHp != 0 || block.m_nNowStamina != 0))
+                Problem(where, "a passive is added at every rebuild, so it may give no current HP or stamina");
+            if (skill->m_nBuffId == BuffData::C_DIV_SLEEP)
+                Problem(where, "sleep would never end for the player, whom any skill can reach by reflection");
+            if (kLaunches.contains(skill->m_nEffectNo))
+                LaunchProblems(where, *skill);
             if (skill->m_nEffectNo == SkillData::C_ECT_ENSOU || skill->m_nEffectNo == SkillData::C_ECT_FORM_CHANGE ||
                 skill->m_nEffectNo == SkillData::C_ECT_KASHO)
                 if (skill->m_nTurnNum < 1)
                     Problem(where, "a form, performance or song lasts 1 turn or more");
         }
+    }
+
+    // What flies needs a picture that exists, a colour, and for a bolt a range.
+    void LaunchProblems(const std::string& where, const SkillData& skill)
+    {
+        if (skill.m_nFlyingIndex < 0 || skill.m_nFlyingIndex > 7 || skill.m_nFlyingIndex == 5)
+            Problem(where, "flight sprite {} must be 0-4, 6 or 7", skill.m_nFlyingIndex);
+        const List<std::string> channels = Split(skill.m_strFlyingColor, ';');
+        if (channels.Count() != 3 || channels.Any([](const std::string& c) { return c.empty(); }))
+            Problem(where, "what flies needs a colour r;g;b, not \"{}\"", skill.m_strFlyingColor);
+        if (kBolts.contains(skill.m_nEffectNo) && skill.m_clsStatus->m_nTrapRate < 1)
+            Problem(where, "a bolt needs a range of 1 or more");
     }
 
     void Items()
@@ -472,6 +518,9 @@ private:
                 if (effect != ItemData::kNoEffect && effect != ItemEffect::C_EFT_FRUMBRG &&
                     effect != ItemEffect::C_EFT_MURAMASA && !idle)
                     Problem(where, "equipment may only have item effect -1, 6, 7 or 14-24, not {}", effect);
+                const Status& worn = *item->m_clsBaseStatus;
+                if (worn.m_nNowHp != 0 || worn.m_nNowStamina != 0)
+                    Problem(where, "equipment is added at every rebuild, so it may give no current HP or stamina");
                 if (item->m_nItemDivEquipe != ItemData::C_EQP_DIV_HAND && item->m_nItemDivWepon != 9)
                     Problem(where, "what is no weapon has weapon kind 9");
             }
@@ -505,6 +554,12 @@ private:
             for (const int item : {enemy->m_SteelItem, enemy->m_DropItem1, enemy->m_DropItem2})
                 if (item >= 0 && !HasItem(item))
                     Problem(where, "can drop or be robbed of item {}, which does not exist", item);
+            if (enemy->m_CaptureFlg == 0 && !kTameableSizes.contains(enemy->m_Size))
+                Problem(where, "what can be tamed needs size class 0, 4, 5 or 6, not {}", enemy->m_Size);
+            if (id >= kFirstBoss && id < kFirstSummon &&
+                (enemy->m_CaptureFlg != 1 ||
+                 !enemy->m_EnemeyUnit->m_clsBaseStatus->CheckTypeList(Status::C_TYP_NOT_KILLING)))
+                Problem(where, "a boss cannot be tamed and has trait {}", Status::C_TYP_NOT_KILLING);
             for (const int skill : enemy->m_EnemeyUnit->m_arrSkillNo)
                 if (skill > 0 && !HasSkill(skill))
                     Problem(where, "uses skill {}, which does not exist", skill);

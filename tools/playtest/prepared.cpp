@@ -2,6 +2,7 @@
 
 #include "actions/card_data.h"
 #include "actions/item_data.h"
+#include "actions/skill_data.h"
 #include "core/dungeon_data.h"
 #include "core/game_main.h"
 #include "core/job.h"
@@ -12,6 +13,7 @@
 #include "playtest/driver.h"
 #include "units/unit_data.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 namespace prepared {
@@ -19,6 +21,7 @@ namespace {
 
 constexpr int kHerb = 0;    // heals 30
 constexpr int kLunch = 200; // a lunch box
+constexpr int kSkillSlots = 8;
 
 PlayerData& NewGame(Driver& driver)
 {
@@ -63,6 +66,47 @@ List<Ref<ItemData>> Goods(int count, int first = 0)
     return goods;
 }
 
+// What a piece of equipment adds to a fighter: its Str and Vit count twice.
+int Worth(const ItemData& item)
+{
+    const Status& s = *item.m_clsBaseStatus;
+    return 2 * (s.m_nStr + s.m_nVit) + s.m_nDex + s.m_nAgi + s.m_nMaxHp / 5;
+}
+
+// What a passive adds to the three stats that decide a fight, in amounts or percentages alike.
+int Strength(const SkillData& skill)
+{
+    const Status& s = *skill.m_clsStatus;
+    return s.m_nStr + s.m_nVit + s.m_nMaxHp / 3;
+}
+
+// The eight skills that a player would wear: the passives of the mastered jobs and the current one that
+// add the most, and the current job's own actives after them.
+void EquipSkills(PlayerData& player)
+{
+    const Ref<UnitData>& unit = player.m_PlayerUnit;
+    List<Ref<SkillData>> passives, actives;
+    for (const auto& [id, job] : *player.m_JobInfo) {
+        const bool current = job->m_nJobId == unit->m_clsJob->m_nJobId;
+        if (!current && job->m_nJobLevel <= job->m_nMaxLevel)
+            continue;
+        for (int place = 0; place < job->m_clsSkill.Count() && (!current || place < job->m_nJobLevel); ++place)
+            if (const Ref<SkillData>& skill = job->m_clsSkill[place]; skill) {
+                if (skill->m_nSkillDiv == SkillData::C_SKILL_KIND_PSV && Strength(*skill) > 0)
+                    passives.Add(skill);
+                else if (current && skill->m_nSkillDiv == SkillData::C_SKILL_KIND_ACV)
+                    actives.Add(skill);
+            }
+    }
+    passives.Sort([](const Ref<SkillData>& a, const Ref<SkillData>& b) { return Strength(*a) > Strength(*b); });
+    unit->m_arrSkillNo.Clear();
+    for (const List<Ref<SkillData>>* kind : {&actives, &passives})
+        for (const Ref<SkillData>& skill : *kind)
+            if (unit->m_arrSkillNo.Count() < kSkillSlots && !unit->m_arrSkillNo.Contains(skill->m_nSkillIdSkill))
+                unit->m_arrSkillNo.Add(skill->m_nSkillIdSkill);
+    unit->m_arrSkillNo.Sort();
+}
+
 } // namespace
 
 void RichSave(Driver& driver)
@@ -83,33 +127,48 @@ void RichSave(Driver& driver)
     SaveAndReopen(driver);
 }
 
+int Tier(int level)
+{
+    return std::clamp((level + 4) / 8, 0, 5);
+}
+
 void Character(Driver& driver, int level)
 {
     PlayerData& player = NewGame(driver);
     OpenEveryDungeon(player);
+
+    // The tiers of jobs that a player of this strength has mastered, and the fighter's job of the next.
+    const int tier = Tier(level);
+    for (const auto& [id, job] : *player.m_JobInfo)
+        if (job->m_nJobNo <= 5 && job->m_nJobNo <= tier) {
+            job->m_nSelectFlg = Job::C_JOB_STATUS_OKSELECT;
+            if (job->m_nJobNo < tier)
+                job->m_nJobLevel = job->m_nMaxLevel + 1;
+            if (job->m_nJobNo == tier && (tier == 0 || job->m_nJobDiv == Job::C_JOB_DIV_FIGHTER) &&
+                (!player.m_PlayerUnit->m_clsJob || player.m_PlayerUnit->m_clsJob->m_nJobNo != tier ||
+                 job->m_nJobId < player.m_PlayerUnit->m_clsJob->m_nJobId))
+                player.m_PlayerUnit->m_clsJob = job;
+        }
+    EquipSkills(player);
+    Outfit(driver, level);
+}
+
+void Outfit(Driver& driver, int level)
+{
+    PlayerData& player = *GameMain::m_PlayerData;
     const Ref<UnitData>& unit = player.m_PlayerUnit;
 
-    // The tiers of jobs that a player of this strength has mastered, and the fighter's job among them.
-    const int tiers = std::min(5, level / 8);
-    for (const auto& [id, job] : *player.m_JobInfo)
-        if (job->m_nJobNo <= 5 && job->m_nJobNo <= tiers + 1) {
-            job->m_nSelectFlg = Job::C_JOB_STATUS_OKSELECT;
-            if (job->m_nJobNo <= tiers)
-                job->m_nJobLevel = job->m_nMaxLevel + 1;
-            if (job->m_nJobNo == tiers && (tiers == 0 || job->m_nJobDiv == Job::C_JOB_DIV_FIGHTER))
-                unit->m_clsJob = job;
-        }
-
-    // The best of what this much gold buys, for each slot, and a few herbs and lunches.
-    const int budget = 150 * level;
+    // The best of what this much gold buys for a fighter, for each slot, and a few herbs and lunches.
+    const int budget = 5 * level * level;
     const auto best = [&](int slotKind, int hand) -> Ref<ItemData> {
         Ref<ItemData> chosen;
-        for (const Ref<ItemData>& row : GameMain::m_ItemMaster) {
+        for (const Ref<ItemData>& row : GameMain::m_ShopMaster) {
             const bool fits = row->m_nItemDivMain == ItemData::C_MAIN_DIV_EQUIPE && row->m_nItemDivEquipe == slotKind &&
                               row->m_nBuyPrice <= budget && row->m_nItemDivHand == ItemData::C_HAND_ONE &&
                               (slotKind != ItemData::C_EQP_DIV_HAND ||
                                (hand == UnitData::C_EQP_LEFT) == (row->m_nItemDivWepon == ItemData::C_WEP_DIV_SHIELD));
-            if (fits && (!chosen || row->m_nBuyPrice > chosen->m_nBuyPrice))
+            if (fits && (!chosen || Worth(*row) > Worth(*chosen) ||
+                         (Worth(*row) == Worth(*chosen) && row->m_nBuyPrice > chosen->m_nBuyPrice)))
                 chosen = row;
         }
         return chosen ? chosen->Create(false) : nullptr;
@@ -119,11 +178,12 @@ void Character(Driver& driver, int level)
     unit->m_arrEquipe[UnitData::C_EQP_HED] = best(ItemData::C_EQP_DIV_HED, 0);
     unit->m_arrEquipe[UnitData::C_EQP_BODY] = best(ItemData::C_EQP_DIV_BODY, 0);
     unit->m_arrEquipe[UnitData::C_EQP_FOOT] = best(ItemData::C_EQP_DIV_FOOT, 0);
+    player.m_BagItemArray.Clear();
     for (int i = 0; i < std::min(2 + level / 4, 8); ++i)
         player.m_BagItemArray.Add(ItemData::Create(kHerb, false));
     for (int i = 0; i < 2; ++i)
         player.m_BagItemArray.Add(ItemData::Create(kLunch, false));
-    unit->m_clsBaseStatus->m_lGold = 100L * level;
+    unit->m_clsBaseStatus->m_lGold = 20L * level;
     SaveAndReopen(driver);
 }
 
