@@ -116,7 +116,7 @@ public:
             if (std::getenv("BOT_TRACE") && !GameMain::m_MessageLogArray.Empty()) {
                 lastLines.clear();
                 const auto& log = GameMain::m_MessageLogArray;
-                for (int i = std::max(0, log.Count() - 10); i < log.Count(); ++i)
+                for (int i = std::max(0, log.Count() - 40); i < log.Count(); ++i)
                     lastLines.push_back(log[i]);
             }
         }
@@ -145,7 +145,12 @@ private:
     {
         if (AnswerDialogs())
             return m_driver.Wait(2);
-        if (GameMain::m_gameMode != GameMain::C_MODE_DUNGEON || !PlayerCanAct() || Player()->m_MotionFrame > 0)
+        if (GameMain::m_gameMode != GameMain::C_MODE_DUNGEON || !PlayerCanAct() || Player()->m_MotionFrame > 0) {
+            m_settled = false;
+            return m_driver.Wait();
+        }
+        // A finger lifts for a frame between turns: a press at once would continue the last rest.
+        if (!std::exchange(m_settled, true))
             return m_driver.Wait();
         if (m_floor != GameMain::m_AdvInf->m_nNowFloor) {
             m_floor = GameMain::m_AdvInf->m_nNowFloor;
@@ -176,8 +181,16 @@ private:
                                      Player()->m_clsRealStatus->m_nNowStamina,
                                      goal ? fmt::format("({}, {})", goal->pX, goal->pY) : "none");
         }
+        if (std::getenv("BOT_SHOTS") && Percent(Player()->m_clsRealStatus->m_nNowHp, Player()->m_clsRealStatus->m_nMaxHp) < 20 && m_lowShots < 3) {
+            m_driver.Shot(fmt::format("{}/low-{}-{}.png", std::getenv("BOT_SHOTS"), runs, m_lowShots++));
+            const auto foe = AdjacentFoe();
+            for (const auto& item : GameMain::m_PlayerData->m_BagItemArray) std::cerr << "      bag " << item->m_nItemId << " heals " << Heals(*item) << " checked " << item->m_bCheckFlg << " effect " << item->m_nEffectIndex << "\n";
+            std::cerr << fmt::format("    low: adjacent {} near {} within {} dir {}\n", foe.value_or(-1), FoeNear(kShotReach), FoeWithin(kSight), Player()->m_nDirection);
+        }
         Decide();
     }
+    int m_lowShots = 0;
+    bool m_settled = false;
     std::int64_t m_lastTrace = -1;
 
     void Decide()
@@ -345,6 +358,8 @@ private:
     // Faces the foe, then strikes it: with a skill now and then, else with the weapon.
     void Strike(int direction)
     {
+        if (std::getenv("BOT_TRACE") && Percent(Player()->m_clsRealStatus->m_nNowHp, Player()->m_clsRealStatus->m_nMaxHp) < 30)
+            std::cerr << fmt::format("    strike {} facing {}\n", direction, Player()->m_nDirection);
         if (Player()->m_nDirection != direction)
             return Tap(kKeys.at(direction));
         if (const std::optional<std::string> skill = StrikingSkill(); skill && m_random.Next(0, 3) == 0)
@@ -373,6 +388,8 @@ private:
     // Resting needs stamina; without it the bot goes on, toward the way out.
     void Rest()
     {
+        if (std::getenv("BOT_TRACE") && Percent(Player()->m_clsRealStatus->m_nNowHp, Player()->m_clsRealStatus->m_nMaxHp) < 30)
+            std::cerr << fmt::format("    rest with adjacent {}\n", AdjacentFoe().value_or(-1));
         if (Player()->m_clsRealStatus->m_nNowStamina >= 1)
             return m_driver.Hold("AttackButton(Clone)", 31);
         const std::optional<int> way = m_exit ? WayTo(*m_exit) : std::nullopt;
@@ -383,7 +400,8 @@ private:
     {
         return item.m_nItemDivMain == ItemData::C_MAIN_DIV_ITEM &&
                (item.m_nEffectIndex == ItemEffect::C_EFT_ADD || item.m_nEffectIndex == ItemEffect::C_EFT_MLP) &&
-               item.m_bCheckFlg && !item.m_arrValue.Empty() && item.m_arrValue[0] == "0";
+               item.m_bCheckFlg &&
+               item.m_arrValue.Any([](const std::string& cell) { return cell.starts_with("0;"); }); // code 0: HP
     }
 
     static bool Feeds(const ItemData& item)
