@@ -19,8 +19,10 @@
 namespace prepared {
 namespace {
 
-constexpr int kHerb = 0;    // heals 30
-constexpr int kLunch = 200; // a lunch box
+constexpr int kHerb = 0;          // heals 30
+constexpr int kPotion = 101;      // heals 60
+constexpr int kGreatPotion = 102; // heals 180
+constexpr int kLunch = 200;       // a lunch box
 constexpr int kSkillSlots = 8;
 
 PlayerData& NewGame(Driver& driver)
@@ -158,7 +160,7 @@ void Outfit(Driver& driver, int level)
     PlayerData& player = *GameMain::m_PlayerData;
     const Ref<UnitData>& unit = player.m_PlayerUnit;
 
-    // The best of what this much gold buys for a fighter, for each slot, and a few herbs and lunches.
+    // The best of what this much gold buys for a fighter, for each slot, and a few drugs and lunches.
     const int budget = 5 * level * level;
     const auto best = [&](int slotKind, int hand) -> Ref<ItemData> {
         Ref<ItemData> chosen;
@@ -180,7 +182,7 @@ void Outfit(Driver& driver, int level)
     unit->m_arrEquipe[UnitData::C_EQP_FOOT] = best(ItemData::C_EQP_DIV_FOOT, 0);
     player.m_BagItemArray.Clear();
     for (int i = 0; i < std::min(2 + level / 4, 8); ++i)
-        player.m_BagItemArray.Add(ItemData::Create(kHerb, false));
+        player.m_BagItemArray.Add(ItemData::Create(level >= 20 ? kGreatPotion : level >= 8 ? kPotion : kHerb, false));
     for (int i = 0; i < 2; ++i)
         player.m_BagItemArray.Add(ItemData::Create(kLunch, false));
     unit->m_clsBaseStatus->m_lGold = 20L * level;

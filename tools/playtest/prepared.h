@@ -21,8 +21,8 @@ void Character(Driver& driver, int level);
 
 // Outfits the current character anew for the given level, as after a death: for each slot the best
 // one-handed equipment of the shop that 5 x level x level gold buys (the income of runs grows with their depth: 125
-// gold at level 5, 2,000 at 20, 6,480 at 36), 2 herbs and 1 more for every 4 levels (8 at most), 2
-// lunches, and 20 gold a level.
+// gold at level 5, 2,000 at 20, 6,480 at 36), 2 healing drugs and 1 more for every 4 levels (8 at
+// most: herbs, from level 8 回復薬, from level 20 上回復薬), 2 lunches, and 20 gold a level.
 void Outfit(Driver& driver, int level);
 
 } // namespace prepared
