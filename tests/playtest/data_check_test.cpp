@@ -61,6 +61,17 @@ TEST_F(DataCheckTest, FindsWhatWouldBreakTheGame)
         {"Dungeon.txt", "\\nFL\\t1(?:\\t[^\\t\\n]*){6}\\t([0-9]+\\t[0-9]+)", "10\t10", "needs at least 16 x 16"},
         {"Dungeon.txt", "\\nFL\\t(1)\\t", "2", "its floor bands must start at floor 1"},
         {"Message.txt", "\\n[^\\n]*\\n$", "\n", "there must be 8 message rows"},
+        {"Skill.txt", "\\n[0-9]+\\t4\\t0\\t(?:[^\\t]*\\t){8}([^\\t]*)", "5",
+         "skill 4: a passive is added at every rebuild"},
+        {"Skill.txt", "\\n[0-9]+\\t4\\t0\\t(?:[^\\t]*\\t){26}([^\\t]*)", "25", "skill 4: sleep would never end"},
+        {"Skill.txt", "\\n[0-9]+\\t214\\t(?:[^\\t]*\\t){42}([^\\t\\n]*)", "", "skill 214: what flies needs a colour"},
+        {"Skill.txt", "\\n[0-9]+\\t214\\t(?:[^\\t]*\\t){41}([^\\t]*)", "5", "skill 214: flight sprite 5 must be"},
+        {"Skill.txt", "\\n[0-9]+\\t132\\t(?:[^\\t]*\\t){26}([^\\t]*)", "0", "skill 132: a bolt needs a range"},
+        {"Item.txt", "\\n1000\\t1\\t(?:[^\\t]*\\t){13}([^\\t\\n]*)", "0;3",
+         "item 1000: equipment is added at every rebuild"},
+        {"Enemy.txt", "^1\\t(?:[^\\t]*\\t){4}([^\\t]*)", "2", "monster 1: what can be tamed needs size class"},
+        {"Enemy.txt", "\\n200\\t(?:[^\\t]*\\t){3}([^\\t]*)", "0", "monster 200: a boss cannot be tamed"},
+        {"Job.txt", "\\n30000\\t(?:[^\\t]*\\t){9}([^\\t]*)", "5", "job 30000: a monster's job adds no initial stats"},
     };
     for (const Case& c : cases)
         EXPECT_THAT(Check(Edited(c.file, c.pattern, c.replacement)), testing::HasSubstr(c.problem)) << c.pattern;

@@ -7,7 +7,6 @@
 #include "core/clear_data.h"
 #include "core/game_main.h"
 #include "core/job.h"
-#include "units/buff_data.h"
 #include "core/player_data.h"
 #include "core/status.h"
 #include "engine/scene/scene.h"
@@ -100,7 +99,6 @@ public:
 
     void PlayRun()
     {
-        std::vector<std::string> lastLines;
         EnterDungeon();
         std::int64_t lastTurn = -1;
         int idle = 0;
@@ -113,21 +111,12 @@ public:
                 idle = 0;
             }
             Step();
-            if (std::getenv("BOT_TRACE") && !GameMain::m_MessageLogArray.Empty()) {
-                lastLines.clear();
-                const auto& log = GameMain::m_MessageLogArray;
-                for (int i = std::max(0, log.Count() - 40); i < log.Count(); ++i)
-                    lastLines.push_back(log[i]);
-            }
         }
-        if (std::getenv("BOT_TRACE") && GameMain::m_AdvInf->m_Reason == ClearData::C_END_DEATH)
-            for (const auto& line : lastLines)
-                std::cerr << "   > " << line << "\n";
         ++runs;
         const Status& status = *Player()->m_clsRealStatus;
-        std::cerr << fmt::format("run {}: ended by {} on floor {} after {} turns, at level {} with {} gold\n", runs,
-                                 GameMain::m_AdvInf->m_Reason, GameMain::m_AdvInf->m_nNowFloor,
-                                 GameMain::m_AdvInf->m_lNowTurn, status.m_nLevel, status.m_lGold);
+        const std::string line = fmt::format("run {}: ended by {} on floor {} after {} turns, at level {} with {} gold",
+                                             runs, GameMain::m_AdvInf->m_Reason, GameMain::m_AdvInf->m_nNowFloor,
+                                             GameMain::m_AdvInf->m_lNowTurn, status.m_nLevel, status.m_lGold);
         turns += GameMain::m_AdvInf->m_lNowTurn;
         cleared += GameMain::m_AdvInf->m_Reason == ClearData::C_END_CLEAR;
         died += GameMain::m_AdvInf->m_Reason == ClearData::C_END_DEATH;
@@ -137,6 +126,9 @@ public:
             m_driver.Wait();
         while (AnswerDialogs())
             m_driver.Wait(2);
+        const Job& job = *(*GameMain::m_PlayerData->m_JobInfo)[Player()->m_clsJob->m_nJobId];
+        std::cerr << fmt::format("{}; job {} at job level {} of {}, {} job experience\n", line, job.m_nJobId,
+                                 job.m_nJobLevel, job.m_nMaxLevel + 1, job.m_lExp);
     }
 
 private:
@@ -156,42 +148,9 @@ private:
             m_floor = GameMain::m_AdvInf->m_nNowFloor;
             m_floorStart = GameMain::m_AdvInf->m_lNowTurn;
             m_exit.reset();
-            if (std::getenv("BOT_TRACE")) {
-                const Status& s = *Player()->m_clsRealStatus;
-                std::cerr << fmt::format("turn {} floor {} L{} job {} HP {}/{} Str {} Vit {} Dex {} Agi {} St {}\n",
-                                         GameMain::m_AdvInf->m_lNowTurn, m_floor, s.m_nLevel,
-                                         Player()->m_clsJob->m_nJobId, s.m_nNowHp, s.m_nMaxHp, s.m_nStr, s.m_nVit,
-                                         s.m_nDex, s.m_nAgi, s.m_nNowStamina);
-                for (const auto& e : GameMain::Map()->EnemyUnits()) {
-                    const Status& t = *e->m_clsRealStatus;
-                    std::cerr << fmt::format("  {} L{} HP {} Str {} Vit {} Dex {} Agi {}\n", e->m_strName, t.m_nLevel,
-                                             t.m_nMaxHp, t.m_nStr, t.m_nVit, t.m_nDex, t.m_nAgi);
-                }
-            }
-        }
-        if (std::getenv("BOT_TRACE") && GameMain::m_AdvInf->m_lNowTurn % 100 == 0 &&
-            GameMain::m_AdvInf->m_lNowTurn != m_lastTrace) {
-            m_lastTrace = GameMain::m_AdvInf->m_lNowTurn;
-            const std::optional<Pos> goal = Goal();
-            if (goal) { const auto& c = GameMain::Map()->Cell(*goal); std::cerr << fmt::format("    goal cell floor {} item {} trap {} unit {} way {} dir {}\n", GameMain::Map()->IsFloor(*goal), bool(c.m_Item), bool(c.m_Trap), bool(c.m_UnitData), WayTo(*goal).value_or(-1), Player()->m_nDirection); }
-            if (const char* shots = std::getenv("BOT_SHOTS")) m_driver.Shot(fmt::format("{}/t{}.png", shots, m_lastTrace));
-            for (const auto& b : Player()->m_clsRealStatus->m_arrBuffer) std::cerr << "    buff " << b->m_nDiv << "\n";
-            std::cerr << fmt::format("    t{} at ({}, {}) hp {} st {} goal {}\n", m_lastTrace, Player()->m_clsPos.pX,
-                                     Player()->m_clsPos.pY, Player()->m_clsRealStatus->m_nNowHp,
-                                     Player()->m_clsRealStatus->m_nNowStamina,
-                                     goal ? fmt::format("({}, {})", goal->pX, goal->pY) : "none");
-        }
-        if (std::getenv("BOT_SHOTS") && Percent(Player()->m_clsRealStatus->m_nNowHp, Player()->m_clsRealStatus->m_nMaxHp) < 20 && m_lowShots < 3) {
-            m_driver.Shot(fmt::format("{}/low-{}-{}.png", std::getenv("BOT_SHOTS"), runs, m_lowShots++));
-            const auto foe = AdjacentFoe();
-            for (const auto& item : GameMain::m_PlayerData->m_BagItemArray) std::cerr << "      bag " << item->m_nItemId << " heals " << Heals(*item) << " checked " << item->m_bCheckFlg << " effect " << item->m_nEffectIndex << "\n";
-            std::cerr << fmt::format("    low: adjacent {} near {} within {} dir {}\n", foe.value_or(-1), FoeNear(kShotReach), FoeWithin(kSight), Player()->m_nDirection);
         }
         Decide();
     }
-    int m_lowShots = 0;
-    bool m_settled = false;
-    std::int64_t m_lastTrace = -1;
 
     void Decide()
     {
@@ -358,8 +317,6 @@ private:
     // Faces the foe, then strikes it: with a skill now and then, else with the weapon.
     void Strike(int direction)
     {
-        if (std::getenv("BOT_TRACE") && Percent(Player()->m_clsRealStatus->m_nNowHp, Player()->m_clsRealStatus->m_nMaxHp) < 30)
-            std::cerr << fmt::format("    strike {} facing {}\n", direction, Player()->m_nDirection);
         if (Player()->m_nDirection != direction)
             return Tap(kKeys.at(direction));
         if (const std::optional<std::string> skill = StrikingSkill(); skill && m_random.Next(0, 3) == 0)
@@ -388,8 +345,6 @@ private:
     // Resting needs stamina; without it the bot goes on, toward the way out.
     void Rest()
     {
-        if (std::getenv("BOT_TRACE") && Percent(Player()->m_clsRealStatus->m_nNowHp, Player()->m_clsRealStatus->m_nMaxHp) < 30)
-            std::cerr << fmt::format("    rest with adjacent {}\n", AdjacentFoe().value_or(-1));
         if (Player()->m_clsRealStatus->m_nNowStamina >= 1)
             return m_driver.Hold("AttackButton(Clone)", 31);
         const std::optional<int> way = m_exit ? WayTo(*m_exit) : std::nullopt;
@@ -547,6 +502,7 @@ private:
     std::int64_t m_floorStart = 0;
     int m_equipTries = 0;
     int m_stalls = 0;
+    bool m_settled = false; // the player could act in the last frame already
     Pos m_pickedAt{-1, -1};
     mutable std::optional<Pos> m_exit; // the way out of this floor, once found
 };
