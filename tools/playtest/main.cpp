@@ -20,7 +20,8 @@ Plays the real game with no window. The seed fixes the clock; without --data-dir
   script FILE   runs the lines of FILE (- for standard input):
       tap PATH   hold PATH FRAMES   drag PATH DX DY   type TEXT   back
       wait FRAMES   until PATH   text PATH   tree   shot FILE.png
-  bot --dungeon ID --runs N [--level L]   plays runs of a dungeon sensibly, with a character of level L
+  bot --dungeon ID --runs N [--level L]   plays runs of a dungeon sensibly, each with the character that
+      left the dungeon before at level L (1, a new one, by default)
   monkey --frames N   taps, holds, drags and types at random from a save with everything open
   data [FOLDER] checks the master files (by default those the game ships) and prints each problem
 )";
