@@ -139,17 +139,18 @@ void Character(Driver& driver, int level)
     PlayerData& player = NewGame(driver);
     OpenEveryDungeon(player);
 
-    // The tiers of jobs that a player of this strength has mastered, and the fighter's job of the next.
+    // The tiers of jobs that a player of this strength has mastered, and the first fighter's job of the next.
     const int tier = Tier(level);
+    bool chosen = false;
     for (const auto& [id, job] : *player.m_JobInfo)
-        if (job->m_nJobNo <= 5 && job->m_nJobNo <= tier) {
+        if (job->m_nJobNo <= tier) {
             job->m_nSelectFlg = Job::C_JOB_STATUS_OKSELECT;
             if (job->m_nJobNo < tier)
                 job->m_nJobLevel = job->m_nMaxLevel + 1;
-            if (job->m_nJobNo == tier && (tier == 0 || job->m_nJobDiv == Job::C_JOB_DIV_FIGHTER) &&
-                (!player.m_PlayerUnit->m_clsJob || player.m_PlayerUnit->m_clsJob->m_nJobNo != tier ||
-                 job->m_nJobId < player.m_PlayerUnit->m_clsJob->m_nJobId))
+            else if (!chosen && (tier == 0 || job->m_nJobDiv == Job::C_JOB_DIV_FIGHTER)) {
                 player.m_PlayerUnit->m_clsJob = job;
+                chosen = true;
+            }
         }
     EquipSkills(player);
     Outfit(driver, level);
