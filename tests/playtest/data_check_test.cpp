@@ -71,6 +71,12 @@ TEST_F(DataCheckTest, FindsWhatWouldBreakTheGame)
          "item 1000: equipment is added at every rebuild"},
         {"Enemy.txt", "^1\\t(?:[^\\t]*\\t){4}([^\\t]*)", "2", "monster 1: what can be tamed needs size class"},
         {"Enemy.txt", "\\n200\\t(?:[^\\t]*\\t){3}([^\\t]*)", "0", "monster 200: a boss cannot be tamed"},
+        {"Skill.txt", "\\n[0-9]+\\t19056\\t(?:[^\\t]*\\t){36}([^\\t]*)", "77777",
+         "skill 19056: runs skill 77777 on what"},
+        {"Skill.txt", "\\n[0-9]+\\t31031\\t(?:[^\\t]*\\t){36}([^\\t]*)", "19055", "whose effect must be 311"},
+        {"Skill.txt", "\\n[0-9]+\\t10560\\t(?:[^\\t]*\\t){7}([^\\t]*)", "5",
+         "skill 10560: choosing a target costs nothing"},
+        {"Item.txt", "\\n300\\t0\\t(1)\\t", "0", "item 300: the escape item must be a book"},
         {"Job.txt", "\\n30000\\t(?:[^\\t]*\\t){9}([^\\t]*)", "5", "job 30000: a monster's job adds no initial stats"},
     };
     for (const Case& c : cases)

@@ -29,6 +29,7 @@
 
 #include <algorithm>
 #include <fmt/format.h>
+#include <map>
 #include <ostream>
 #include <queue>
 #include <set>
@@ -333,6 +334,11 @@ const std::set<int> kLaunches = [] {
                 SkillData::C_ECT_MADAN, SkillData::C_ECT_SILVER_BULLET});
     return all;
 }();
+// Skills that open a choice of items, and the effect of the skill that runs on the one chosen (-1: any).
+const std::map<int, int> kRunsOnChoice{{SkillData::C_ECT_NINJUTSU, -1},
+                                       {SkillData::C_ECT_BOX, -1},
+                                       {SkillData::C_ECT_OUT_BOX, SkillData::C_ECT_OUT_BOX_EXE},
+                                       {SkillData::C_ECT_CREATE_GENERIC, SkillData::C_ECT_CREATE_GENERIC_EXE}};
 // Size classes whose sheets have the walking pictures that a pet or a summon needs.
 const std::set<int> kTameableSizes{0, 4, 5, 6};
 // Species ids: bosses, then the player's summons; jobs from here on are how monsters grow.
@@ -476,6 +482,21 @@ private:
                 Problem(where, "sleep would never end for the player, whom any skill can reach by reflection");
             if (kLaunches.contains(skill->m_nEffectNo))
                 LaunchProblems(where, *skill);
+            if (const auto runs = kRunsOnChoice.find(skill->m_nEffectNo); runs != kRunsOnChoice.end()) {
+                const Ref<SkillData> then = SkillData::GetSkillFromMaster(skill->m_nExtraValue);
+                if (!then)
+                    Problem(where, "runs skill {} on what is chosen, which does not exist", skill->m_nExtraValue);
+                else if (runs->second >= 0 && then->m_nEffectNo != runs->second)
+                    Problem(where, "runs skill {} on what is chosen, whose effect must be {}", skill->m_nExtraValue,
+                            runs->second);
+            }
+            if (skill->m_nEffectNo == SkillData::C_ECT_SELECT_TARGET) {
+                const Ref<SkillData> aimed = SkillData::GetSkillFromMaster(skill->m_nExtraValue);
+                if (skill->m_nHP != 0 || skill->m_nStamina != 0)
+                    Problem(where, "choosing a target costs nothing; the skill aimed pays");
+                if (!aimed || aimed->m_strName != skill->m_strName)
+                    Problem(where, "aims skill {}, which must exist and share its name", skill->m_nExtraValue);
+            }
             if (skill->m_nEffectNo == SkillData::C_ECT_ENSOU || skill->m_nEffectNo == SkillData::C_ECT_FORM_CHANGE ||
                 skill->m_nEffectNo == SkillData::C_ECT_KASHO)
                 if (skill->m_nTurnNum < 1)
@@ -513,6 +534,8 @@ private:
             const int effect = item->m_nEffectIndex;
             if (effect >= ItemEffect::C_EFT_BOX_NORMAL && effect <= ItemEffect::C_EFT_BOX_UPGRADE)
                 boxEffects.insert(effect);
+            if (effect == ItemEffect::C_EFT_RETURN && item->m_nItemDivSub != ItemData::C_SUB_DIV_BOOK)
+                Problem(where, "the escape item must be a book: any other kind thrown at a monster would end the run");
             if (item->m_nItemDivMain == ItemData::C_MAIN_DIV_EQUIPE) {
                 const bool idle = effect >= 14 && effect <= 24;
                 if (effect != ItemData::kNoEffect && effect != ItemEffect::C_EFT_FRUMBRG &&
