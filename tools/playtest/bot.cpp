@@ -461,7 +461,11 @@ private:
         m_driver.Tap(button);
         m_driver.Until("DungeonMessage/Yes");
         Tap("DungeonMessage/Yes");
-        if (!m_driver.WaitFor([] { return GameMain::m_gameMode == GameMain::C_MODE_DUNGEON; }))
+        // A dungeon that lets no gold in says so on the way.
+        for (int frame = 0; frame < Driver::kPatience && GameMain::m_gameMode != GameMain::C_MODE_DUNGEON; ++frame)
+            if (!AnswerDialogs())
+                m_driver.Wait();
+        if (GameMain::m_gameMode != GameMain::C_MODE_DUNGEON)
             throw std::runtime_error(fmt::format("dungeon {} cannot be entered", m_dungeonId));
     }
 
@@ -511,14 +515,14 @@ private:
 
 bool PlayBot(Driver& driver, int dungeonId, int runs, int level, std::ostream& out)
 {
-    prepared::Character(driver, level);
+    prepared::Character(driver, level, dungeonId);
     Watch watch(driver.host.DataFolder());
     driver.afterFrame = [&watch] { watch.Frame(); };
     Bot bot(driver, dungeonId);
     while (bot.runs < runs) {
         // Each run is a trial of its own: what the last one won or lost is set back.
         if (bot.runs > 0)
-            prepared::Outfit(driver, level);
+            prepared::Outfit(driver, level, dungeonId);
         bot.PlayRun();
     }
     driver.afterFrame = nullptr;

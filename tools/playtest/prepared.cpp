@@ -134,7 +134,7 @@ int Tier(int level)
     return std::clamp((level + 4) / 8, 0, 5);
 }
 
-void Character(Driver& driver, int level)
+void Character(Driver& driver, int level, int dungeonId)
 {
     PlayerData& player = NewGame(driver);
     OpenEveryDungeon(player);
@@ -153,13 +153,21 @@ void Character(Driver& driver, int level)
             }
         }
     EquipSkills(player);
-    Outfit(driver, level);
+    Outfit(driver, level, dungeonId);
 }
 
-void Outfit(Driver& driver, int level)
+void Outfit(Driver& driver, int level, int dungeonId)
 {
     PlayerData& player = *GameMain::m_PlayerData;
     const Ref<UnitData>& unit = player.m_PlayerUnit;
+    const Ref<DungeonData> dungeon = DungeonData::GetFromMaster(dungeonId);
+    if (dungeon && (dungeon->m_nLimit & DungeonData::kNothingCarriedIn) != 0) {
+        unit->m_clsBaseStatus->m_lGold = 0;
+        player.m_BagItemArray.Clear();
+        for (Ref<ItemData>& worn : unit->m_arrEquipe)
+            worn = nullptr;
+        return SaveAndReopen(driver);
+    }
 
     // The best of what this much gold buys for a fighter, for each slot, and a few drugs and lunches.
     const int budget = 5 * level * level;
