@@ -70,7 +70,7 @@ TEST(Options, StartWithTheDefaultLayout)
     const Panel panels[] = {
         {"コントロールパネル", 100, -390, true, 1.5f, 0.35f, 1}, {"メッセージログ", -114, -215, true, 1, 0.4f, 1},
         {"スキルパネル", 160, 95, false, 1, 0.35f, 1},           {"地図パネル", 0, 0, true, 1, 0.01f, 0.7f},
-        {"足元コマンド", -150, 35, false, 1, 0.7f, 1},           {"味方パネル", 100, 160, false, 1, 0.4f, 1},
+        {"足元コマンド", -150, 35, false, 1, 0.7f, 1},           {"味方パネル", 0, 205, false, 1, 0.4f, 1},
         {"カードパネル", -140, 0, true, 1, 0.4f, 0.7f},
     };
     const Ref<OptionData::UIOption> fields[] = {options.m_UI_Control, options.m_UI_Message, options.m_UI_Skill,

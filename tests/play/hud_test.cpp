@@ -92,21 +92,28 @@ TEST_F(Hud, BannersOverNeighboursStackInsteadOfCoveringEachOther)
     EXPECT_FLOAT_EQ(later->LocalPosition().y, height);
 }
 
-TEST_F(Hud, TheAllyListStartsClearOfTheMapAndTheMenuButton)
+TEST_F(Hud, TheAllyListStartsClearOfTheOtherPanels)
 {
     StartRun();
     AddAlly(Near(1, 0));
     GameMain::m_FriendPanel->SetActive(true);
+    GameMain::m_DSkillPanel->SetActive(true);
+    GameMain::CreateSkillPanel(GameMain::m_DSkillPanel, {10000, 10002, 10003, 10005, 10006, 10008});
     Wait(2);
     const Rect list = GameMain::m_FriendPanel->WorldRect();
     const Rect grip = GameMain::m_FriendPanel->Find("Panel")->WorldRect();
     const auto apart = [](const Rect& a, const Rect& b) {
         return a.Max().x <= b.x || b.Max().x <= a.x || a.Max().y <= b.y || b.Max().y <= a.y;
     };
-    EXPECT_TRUE(apart(list, GameMain::m_MapPanel->WorldRect()));
-    EXPECT_TRUE(apart(list, GameMain::m_DungeonMenuButton->WorldRect()));
+    // The map of the widest floor reaches a third of the way across.
+    const Rect map = GameMain::m_MapPanel->WorldRect();
+    const Rect widestMap{map.x, map.Max().y - 4 * 40, 3 * 40, 4 * 40};
     const Rect screen = scene::Require("ControlMaskPanel")->WorldRect();
     for (const Rect& part : {list, grip}) {
+        for (const Rect& other :
+             {widestMap, GameMain::m_DSkillPanel->WorldRect(), GameMain::m_DungeonMenuButton->WorldRect(),
+              scene::Find("FloorDataPanel")->WorldRect()})
+            EXPECT_TRUE(apart(part, other));
         EXPECT_GE(part.x, screen.x);
         EXPECT_LE(part.Max().x, screen.Max().x);
     }

@@ -17,14 +17,15 @@ struct PanelDefault {
     float frontAlpha;
 };
 
-// By C_OPT_*. The ally list stands at the right, below the menu button, clear of the map in the top left.
+// By C_OPT_*. The ally list hangs from the top between the floor number and the menu button, clear of the map
+// in the top left and of the skill panel on the right.
 constexpr PanelDefault kPanelDefaults[OptionData::kPanelCount] = {
     {&OptionData::m_UI_Control, "コントロールパネル", {100, -390}, true, 1.5f, 0.35f, 1},
     {&OptionData::m_UI_Message, "メッセージログ", {-114, -215}, true, 1, 0.4f, 1},
     {&OptionData::m_UI_Skill, "スキルパネル", {160, 95}, false, 1, 0.35f, 1},
     {&OptionData::m_UI_Map, "地図パネル", {0, 0}, true, 1, 0.01f, 0.7f},
     {&OptionData::m_UI_Foot, "足元コマンド", {-150, 35}, false, 1, 0.7f, 1},
-    {&OptionData::m_UI_Friend, "味方パネル", {100, 160}, false, 1, 0.4f, 1},
+    {&OptionData::m_UI_Friend, "味方パネル", {0, 205}, false, 1, 0.4f, 1},
     {&OptionData::m_UI_Card, "カードパネル", {-140, 0}, true, 1, 0.4f, 0.7f},
 };
 
