@@ -530,6 +530,10 @@ class Reader:
                 return
             if not isinstance(pairs, Arr):
                 raise Unreadable("%s: KeyValuePairs is no array" % where)
+            # A dictionary is rebuilt with HashSize buckets: without any, its pairs would be dropped.
+            hash_size = obj.values["HashSize"]
+            if pairs.items and (not isinstance(hash_size, int) or hash_size < len(pairs.items)):
+                raise Unreadable("%s: HashSize %r for %d pairs" % (where, hash_size, len(pairs.items)))
             keys = []
             for pair in pairs.items:
                 pair = self.resolve(pair)
