@@ -2,6 +2,7 @@
 
 #include "actions/skill_data.h"
 #include "core/dungeon_data.h"
+#include "core/equipe_type_data.h"
 #include "support/dungeon_test.h"
 #include "units/buff_data.h"
 
@@ -241,6 +242,23 @@ TEST_F(Effects, ABurstOfPowerOnlyInItsState)
     EXPECT_FALSE(Player()->CheckBuff(BuffData::C_DIV_UPTURN_ADD));
     Use(burst, target);
     EXPECT_TRUE(Logged("力の解放状態ではないため発動しない"));
+    FinishTurn();
+}
+
+TEST_F(Effects, ReleasedCursesFlyOffWithATenthMoreStrengthEach)
+{
+    constexpr int kSword = 1000, kCurse = 24; // the item, and the trait row
+    const Ref<ItemData> sword = Equip(kSword);
+    for (int curse = 0; curse < 2; ++curse)
+        sword->m_arrSlot.Add(EquipeTypeData::GetEquipeTypeFromMaster(kCurse)->CreateEquipeType(sword));
+    Player()->SetRealStatus();
+    SetStat(Player(), &Status::m_nStr, 25);
+    const Ref<SkillData> release = Made(SkillData::C_ECT_RELEASE_CURSE);
+    release->m_strFlyingColor = "1;1;1";
+    const int stamina = Player()->m_clsRealStatus->m_nNowStamina;
+    Use(release);
+    EXPECT_EQ(release->m_CurseDamage, 31) << "ceil(25 × 1.2), the factor in single precision";
+    EXPECT_EQ(Player()->m_clsRealStatus->m_nNowStamina, stamina - 6);
     FinishTurn();
 }
 

@@ -78,7 +78,8 @@ void ReleaseCurses(const SkillUse& use)
     for (const Ref<ItemData>& item : use.from->m_arrEquipe)
         if (item)
             item->CurseRelease();
-    use.skill.m_CurseDamage = ShareOf(Stats(use.from).m_nStr, 100 + 10 * curses);
+    // A tenth more for each curse, as a factor of its own.
+    use.skill.m_CurseDamage = Scaled(Stats(use.from).m_nStr, 1 + static_cast<float>(10 * curses) / 100);
     Stats(use.from).m_nNowStamina -= 3 * curses;
     Launch(use, kThrowRange);
     use.from->SetRealStatus();
