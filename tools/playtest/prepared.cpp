@@ -24,6 +24,7 @@ constexpr int kPotion = 101;      // heals 60
 constexpr int kGreatPotion = 102; // heals 180
 constexpr int kLunch = 200;       // a lunch box
 constexpr int kSkillSlots = 8;
+constexpr int kShopLevels = 36; // beyond them, what runs find serves too
 
 PlayerData& NewGame(Driver& driver)
 {
@@ -173,9 +174,10 @@ void Outfit(Driver& driver, int level, int dungeonId)
     const int budget = 5 * level * level;
     const auto best = [&](int slotKind, int hand) -> Ref<ItemData> {
         Ref<ItemData> chosen;
-        for (const Ref<ItemData>& row : GameMain::m_ShopMaster) {
+        for (const Ref<ItemData>& row : level > kShopLevels ? GameMain::m_ItemMaster : GameMain::m_ShopMaster) {
             const bool fits = row->m_nItemDivMain == ItemData::C_MAIN_DIV_EQUIPE && row->m_nItemDivEquipe == slotKind &&
-                              row->m_nBuyPrice <= budget && row->m_nItemDivHand == ItemData::C_HAND_ONE &&
+                              row->m_nBuyPrice > 0 && row->m_nBuyPrice <= budget &&
+                              row->m_nItemDivHand == ItemData::C_HAND_ONE &&
                               (slotKind != ItemData::C_EQP_DIV_HAND ||
                                (hand == UnitData::C_EQP_LEFT) == (row->m_nItemDivWepon == ItemData::C_WEP_DIV_SHIELD));
             if (fits && (!chosen || Worth(*row) > Worth(*chosen) ||

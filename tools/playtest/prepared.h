@@ -21,9 +21,9 @@ void Character(Driver& driver, int level, int dungeonId);
 
 // Outfits the current character anew for the given level and dungeon, as after a death (with nothing at
 // all for a dungeon that lets nothing in): for each slot the best
-// one-handed equipment of the shop that 5 x level x level gold buys (the income of runs grows with their depth: 125
-// gold at level 5, 2,000 at 20, 6,480 at 36), 2 healing drugs and 1 more for every 4 levels (8 at
-// most: herbs, from level 8 回復薬, from level 20 上回復薬), 2 lunches, and 20 gold a level.
+// one-handed equipment of the shop (above level 36 of all goods) that 5 x level x level gold buys (the income of runs
+// grows with their depth: 125 gold at level 5, 2,000 at 20, 6,480 at 36), 2 healing drugs and 1 more for every 4 levels
+// (8 at most: herbs, from level 8 回復薬, from level 20 上回復薬), 2 lunches, and 20 gold a level.
 void Outfit(Driver& driver, int level, int dungeonId);
 
 } // namespace prepared
