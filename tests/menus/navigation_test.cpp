@@ -1,9 +1,15 @@
 #include "town_test.h"
 
 #include "core/popups.h"
+#include "engine/resources/resources.h"
+#include "engine/resources/template.h"
+#include "engine/ui/image.h"
 #include "menus/character/menu_character.h"
 #include "menus/item/menu_item_disp.h"
 #include "play/game_button.h"
+
+#include <filesystem>
+#include <set>
 
 namespace {
 
@@ -184,6 +190,38 @@ TEST_F(Tutorial, EachChainRunsToItsLastPageAndUnlocks)
     popups::Open("Tutorial/tuto0", "tuto0");
     Press("tuto0/Next");
     EXPECT_TRUE(Shown("SelectPetMessage") && Shown("MessageCanvas"));
+}
+
+void AddPictures(const Handle<Object>& object, std::set<std::string>& paths)
+{
+    if (const Handle<Image> image = object->Get<Image>(); image && image->GetSprite())
+        paths.insert(image->GetSprite().Path());
+    for (const Handle<Object>& child : object->Children())
+        AddPictures(child, paths);
+}
+
+// A new player looks on the floor's screen for each button that a lesson pictures.
+TEST_F(Tutorial, TheLessonsPictureOnlyButtonsThatTheFloorShows)
+{
+    StartNewGame();
+    std::set<std::string> shown, pictured;
+    const std::filesystem::path ui = resources::File("ui");
+    for (const auto& file : std::filesystem::recursive_directory_iterator(ui)) {
+        std::string path = file.path().lexically_relative(ui).replace_extension();
+        if (file.path().extension() != ".xml")
+            continue;
+        const bool lesson = path.starts_with("Tutorial/");
+        if (!lesson && !path.starts_with("Prefab/DungeonUI/"))
+            continue;
+        const Handle<Object> object = Instantiate(path);
+        AddPictures(object, lesson ? pictured : shown);
+        Destroy(object);
+    }
+    for (const std::string& path : pictured) {
+        if (path.starts_with("image/UI/pad_")) {
+            EXPECT_TRUE(shown.contains(path)) << path;
+        }
+    }
 }
 
 } // namespace
