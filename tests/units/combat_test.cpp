@@ -304,6 +304,8 @@ TEST_F(Death, AnEnemyPaysThePlayerAndThePetsOnce)
     EXPECT_EQ(GameMain::m_AdvInf->m_GetGold, 3);
     EXPECT_EQ(Stats(pet).m_lAllExp, record->m_DropExp);
     EXPECT_EQ(pet->m_clsJob->m_nJobLevel, 3);
+    EXPECT_EQ(TimesLogged("の召喚時レベルが"), 1); // two levels, one line with the last
+    EXPECT_TRUE(Logged("の召喚時レベルが3になった"));
     EXPECT_TRUE(GameMain::m_PlayerData->m_MonsterRecord->Contains(kSlime));
     EXPECT_TRUE(successor->IsOnFloor());
 }

@@ -248,6 +248,7 @@ TEST_F(Decisions, SatanChangesFormTwice)
     EXPECT_TRUE(unit->Chip()->Find("UnitImage/BuffPanel")); // the poison shows on the new form
     Decide(boss);
     EXPECT_GT(Map()->m_EnemyArray.Count(), 1);
+    EXPECT_EQ(Decide(boss), kAttacks); // close by, it summons only once
 
     Stats(unit).m_nNowHp = 399;
     EXPECT_EQ(Decide(boss), 30026);
