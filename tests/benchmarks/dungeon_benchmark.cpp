@@ -15,6 +15,7 @@
 #include "units/unit_data.h"
 
 #include <benchmark/benchmark.h>
+#include <fmt/format.h>
 
 #include <fstream>
 #include <sstream>
@@ -141,13 +142,13 @@ double ResidentKiB()
     return 0;
 }
 
-// 200 floors, each drawn and walked for a few frames: what stays resident after the first 20 and at the end.
+// 200 floors, each drawn and walked for a few frames: what stays resident after the first 20, after 110 and at
+// the end.
 void FloorsResident(benchmark::State& state)
 {
-    constexpr int kFloors = 200, kSettled = 20, kFramesOnEach = 10;
+    constexpr int kFloors = 200, kFramesOnEach = 10;
     BusyRun run;
     run.host.watching = true;
-    double settled = 0;
     for (auto _ : state) {
         for (int floor = 1; floor <= kFloors; ++floor) {
             GameMain::m_AdvInf->m_nNowFloor = 1;
@@ -156,12 +157,10 @@ void FloorsResident(benchmark::State& state)
             run.Tap("StairsMessage/Yes");
             for (int i = 0; i < kFramesOnEach; ++i)
                 run.WalkFrame();
-            if (floor == kSettled)
-                settled = ResidentKiB();
+            if (floor == 20 || floor == 110 || floor == kFloors)
+                state.counters[fmt::format("MiB_at_{}", floor)] = ResidentKiB() / 1024;
         }
     }
-    state.counters["settled_MiB"] = settled / 1024;
-    state.counters["last_MiB"] = ResidentKiB() / 1024;
     run.Report(state);
 }
 BENCHMARK(FloorsResident)->Iterations(1)->Unit(benchmark::kMillisecond);
