@@ -83,7 +83,7 @@ private:
     void WriteRecord(std::int64_t id, const Node& node)
     {
         const Class& owner = *node.owner;
-        if (const auto [first, isFirst] = m_firstRecords.emplace(&owner, id); isFirst) {
+        if (const auto [first, isFirst] = m_firstRecords.try_emplace(&owner, id); isFirst) {
             WriteClass(id, owner);
         } else {
             Tag(Record::ClassWithId);
