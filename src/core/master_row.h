@@ -25,7 +25,6 @@ public:
     std::string Lines(int column) const;
     int Int(int column) const;
     std::int64_t Long(int column) const;
-    float Float(int column) const;
     // `fallback` for a cell that is empty or missing.
     int IntOr(int column, int fallback) const;
 

@@ -44,11 +44,6 @@ std::int64_t MasterRow::Long(int column) const
     return ParseCell(ParseLong, Text(column), column);
 }
 
-float MasterRow::Float(int column) const
-{
-    return ParseCell(ParseFloat, Text(column), column);
-}
-
 int MasterRow::IntOr(int column, int fallback) const
 {
     return Has(column) ? Int(column) : fallback;

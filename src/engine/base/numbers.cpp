@@ -86,8 +86,3 @@ std::int64_t CeilToLong(double value)
 {
     return Saturate<std::int64_t>(std::ceil(value));
 }
-
-std::int64_t TruncateToLong(double value)
-{
-    return Saturate<std::int64_t>(value);
-}

@@ -18,4 +18,3 @@ int CeilToInt(double value);
 int FloorToInt(double value);
 int TruncateToInt(double value);
 std::int64_t CeilToLong(double value);
-std::int64_t TruncateToLong(double value);

@@ -12,7 +12,6 @@ class Text : public Graphic {
 public:
     const std::string& GetText() const { return m_text; }
     void SetText(std::string_view text);
-    float FontSize() const { return m_fontSize; }
     void SetFontSize(float size);
 
     // The size of the text as it is drawn.
