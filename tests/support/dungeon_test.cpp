@@ -1,6 +1,5 @@
 #include "support/dungeon_test.h"
 
-#include "actions/skill_data.h"
 #include "core/job.h"
 #include "play/game_button.h"
 #include "play/game_disp.h"
@@ -245,18 +244,6 @@ void DungeonTest::Step(int direction)
 void DungeonTest::Attack()
 {
     GameButton().AttackExecute();
-    FinishTurn();
-}
-
-void DungeonTest::UseSkill(int skillId)
-{
-    GameButton key;
-    key.m_KeyDiv = GameButton::C_DIV_SKILL;
-    key.m_KeyNo = 0;
-    key.m_SkillData = SkillData::GetSkillFromMaster(skillId);
-    if (!key.m_SkillData)
-        throw std::runtime_error(fmt::format("there is no skill {}", skillId));
-    key.SkillExecute();
     FinishTurn();
 }
 

@@ -84,8 +84,6 @@ public:
     static void Face(int direction) { Player()->m_nDirection = direction; }
     void Step(int direction);
     void Attack();
-    // With its checks and costs; the skill need not be equipped.
-    void UseSkill(int skillId);
     void Throw(Ref<ItemData> item);
     void PassTurns(int turns = 1);
     // Plays frames until nothing moves and the player may act, has died or has left. Throws when that never comes.
