@@ -134,6 +134,7 @@ public:
                                   std::optional<List<Ref<ItemData>>> array = std::nullopt);
     static void EquipeDetailDisp(Ref<ItemData> item);
     static void PetMonsterDisp(Ref<FriendData> clsData, bool initFlg);
+    static void ItemDetailDisp(Ref<ItemData> item); // an equipment's card, or the pet an item holds
 
     // The floor view and its HUD (play/)
 

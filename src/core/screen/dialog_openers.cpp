@@ -77,3 +77,13 @@ void GameMain::PetMonsterDisp(Ref<FriendData> clsData, bool initFlg)
         clsData->LevelInit();
     m_DispAlertObject->Get<PetDetail>()->SetData(clsData, name);
 }
+
+void GameMain::ItemDetailDisp(Ref<ItemData> item)
+{
+    if (item->IsEquipment()) {
+        EquipeDetailDisp(item);
+    } else if (const Ref<FriendData> pet = m_PlayerData->GetFriendData(item->m_nFriendArrayIndex)) {
+        pet->SetImage();
+        PetMonsterDisp(pet, true);
+    }
+}

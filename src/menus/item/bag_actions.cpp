@@ -9,7 +9,6 @@
 #include "menus/extra_button.h"
 #include "menus/return_button.h"
 #include "play/game_disp.h"
-#include "units/friend_data.h"
 #include "units/unit_data.h"
 
 namespace {
@@ -143,10 +142,5 @@ void ExtraButton::OpenBagEquipeDetail()
     const Ref<ItemData> item = MenuItemDisp::Instance()->SelectedInBag();
     if (!item)
         return;
-    if (item->IsEquipment()) {
-        GameMain::EquipeDetailDisp(item);
-    } else if (const Ref<FriendData> pet = GameMain::m_PlayerData->GetFriendData(item->m_nFriendArrayIndex)) {
-        pet->SetImage();
-        GameMain::PetMonsterDisp(pet, true);
-    }
+    GameMain::ItemDetailDisp(item);
 }

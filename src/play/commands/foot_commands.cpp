@@ -8,7 +8,6 @@
 #include "floor/map_data.h"
 #include "menus/extra_button.h"
 #include "play/game_disp.h"
-#include "units/friend_data.h"
 #include "units/unit_data.h"
 
 namespace {
@@ -86,10 +85,5 @@ void ExtraButton::FootCommand_Detail()
     const Ref<ItemData> item = ItemUnderfoot();
     if (!item)
         return;
-    if (item->IsEquipment()) {
-        GameMain::EquipeDetailDisp(item);
-    } else if (const Ref<FriendData> pet = GameMain::m_PlayerData->GetFriendData(item->m_nFriendArrayIndex)) {
-        pet->SetImage();
-        GameMain::PetMonsterDisp(pet, true);
-    }
+    GameMain::ItemDetailDisp(item);
 }
