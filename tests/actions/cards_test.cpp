@@ -166,11 +166,12 @@ TEST_F(Cards, ShufflesAndUseCounts)
     shuffled.Sort();
     EXPECT_EQ(shuffled, deck);
 
-    const CardData& prayer = *CardData::GetFromMaster(416);
-    EXPECT_EQ(Save().AddCardUseCount(prayer), 1);
-    EXPECT_EQ(Save().AddCardUseCount(prayer), 2);
-    Save().RemoveCardUseCount(prayer);
-    EXPECT_EQ(Save().AddCardUseCount(prayer), 1);
+    // A look-up gives a copy, which must outlive its use.
+    const Ref<CardData> prayer = CardData::GetFromMaster(416);
+    EXPECT_EQ(Save().AddCardUseCount(*prayer), 1);
+    EXPECT_EQ(Save().AddCardUseCount(*prayer), 2);
+    Save().RemoveCardUseCount(*prayer);
+    EXPECT_EQ(Save().AddCardUseCount(*prayer), 1);
 }
 
 TEST_F(Cards, TheirTextsByType)
