@@ -157,6 +157,8 @@ public:
 
     // Throws when the definition is too small for the generator that its pattern picks.
     void MapCreate(int nFloorNo, const DungeonData::FloorInf& flrInf, const Objects& arrDungeonObj);
+    // Throws, naming the floor, when no generator that the band's pattern may pick can build it.
+    static void CheckBuildable(int nFloorNo, const DungeonData::FloorInf& flrInf);
     // How many columns and rows of rooms a grid floor of this width gets.
     static int GridDivisions(int width, int wanted) { return width / wanted < C_RECT_MIN ? wanted - 1 : wanted; }
 

@@ -352,6 +352,16 @@ constexpr const char* kSkillNames[] = {"力の解放", "小麦粉投げ", "デ�
 // The cart that a trait brings along is found by its name.
 constexpr const char* kCartName = "荷車";
 
+constexpr int kLastTier = 5; // of the player's jobs; pets and monsters stand on a row of their own
+constexpr int kPetRow = 9;
+constexpr int kFirstPetJob = 20001; // the jobs drawn for a tamed monster
+constexpr int kLastPetJob = 20006;
+constexpr int kFirstIdleEffect = 14; // item effects that equipment may carry and that do nothing when worn
+constexpr int kLastIdleEffect = 24;
+constexpr int kNoWeapon = 9; // the weapon kind of what is no weapon
+constexpr int kNoPattern = 0;
+constexpr int kUnusedPattern = 9;
+
 class DataCheck {
 public:
     DataCheck(std::filesystem::path folder, std::ostream& out) : m_folder(std::move(folder)), m_out(out) {}
@@ -444,11 +454,11 @@ private:
                 for (const int other : *links)
                     if (other != -1 && !GameMain::m_JobMaster_dic.Contains(other))
                         Problem(where, "names job {}, which does not exist", other);
-            if (id > 20000 && id <= 20006 && job->m_nJobNo != 9)
+            if (id >= kFirstPetJob && id <= kLastPetJob && job->m_nJobNo != kPetRow)
                 Problem(where, "a pet's job stands on row 9 of the tree");
             if (id >= kFirstMonsterJob && AddsStats(*job->m_clsIniStatus))
                 Problem(where, "a monster's job adds no initial stats");
-            const bool playerJob = job->m_nJobNo <= 5;
+            const bool playerJob = job->m_nJobNo <= kLastTier;
             if (!playerJob)
                 continue;
             if (id / 1000 != job->m_nJobNo + 1 || id / 100 % 10 != job->m_nJobDiv)
@@ -537,14 +547,14 @@ private:
             if (effect == ItemEffect::C_EFT_RETURN && item->m_nItemDivSub != ItemData::C_SUB_DIV_BOOK)
                 Problem(where, "the escape item must be a book: any other kind thrown at a monster would end the run");
             if (item->m_nItemDivMain == ItemData::C_MAIN_DIV_EQUIPE) {
-                const bool idle = effect >= 14 && effect <= 24;
+                const bool idle = effect >= kFirstIdleEffect && effect <= kLastIdleEffect;
                 if (effect != ItemData::kNoEffect && effect != ItemEffect::C_EFT_FRUMBRG &&
                     effect != ItemEffect::C_EFT_MURAMASA && !idle)
                     Problem(where, "equipment may only have item effect -1, 6, 7 or 14-24, not {}", effect);
                 const Status& worn = *item->m_clsBaseStatus;
                 if (worn.m_nNowHp != 0 || worn.m_nNowStamina != 0)
                     Problem(where, "equipment is added at every rebuild, so it may give no current HP or stamina");
-                if (item->m_nItemDivEquipe != ItemData::C_EQP_DIV_HAND && item->m_nItemDivWepon != 9)
+                if (item->m_nItemDivEquipe != ItemData::C_EQP_DIV_HAND && item->m_nItemDivWepon != kNoWeapon)
                     Problem(where, "what is no weapon has weapon kind 9");
             }
         }
@@ -662,29 +672,17 @@ private:
             Problem("Message.txt", "there must be 8 message rows, not {}", GameMain::m_MessageMaster.Count());
     }
 
-    // The least size at which each generator pattern can build a floor.
+    // What the generators would refuse to build. Patterns 0 and 9 build nothing at all.
     static std::optional<std::string> SizeProblem(const DungeonData::FloorInf& band)
     {
-        const int w = band.m_MapWidth, h = band.m_MapHeight;
-        const auto atLeast = [&](int minW, int minH) -> std::optional<std::string> {
-            if (w >= minW && h >= minH)
-                return std::nullopt;
-            return fmt::format("pattern {} needs at least {} x {}, not {} x {}", band.m_MapPattern, minW, minH, w, h);
-        };
-        switch (band.m_MapPattern) {
-        case 1:
-        case 2: return atLeast(19, 19);
-        case 4: return atLeast(16, 16);
-        case 6: return atLeast(16, 16);
-        case 7: return atLeast(24, 24);
-        case 3:
-        case 5: return w >= 16 && w <= 26 ? atLeast(16, 16) : atLeast(27, 24);
-        case 8: return w >= 24 && w <= 35 ? atLeast(24, 24) : atLeast(36, 32);
-        case 11: return w >= 27 ? atLeast(27, 24) : atLeast(19, 19);
-        case 0:
-        case 9: return fmt::format("pattern {} builds nothing", band.m_MapPattern);
-        default: return atLeast(24, 24);
+        if (band.m_MapPattern == kNoPattern || band.m_MapPattern == kUnusedPattern)
+            return fmt::format("pattern {} builds nothing", band.m_MapPattern);
+        try {
+            MapData::CheckBuildable(band.m_Floor, band);
+        } catch (const std::exception& error) {
+            return error.what();
         }
+        return std::nullopt;
     }
 
     // True when every floor of the band is a fixed one, which no generator builds.
@@ -801,7 +799,7 @@ private:
                             grew = true;
         }
         for (const auto& [id, job] : GameMain::m_JobMaster_dic)
-            if (job->m_nJobNo <= 5 && !jobs.contains(id))
+            if (job->m_nJobNo <= kLastTier && !jobs.contains(id))
                 Problem(fmt::format("Job.txt: job {}", id), "cannot be reached from job 1000");
 
         std::set<int> met;

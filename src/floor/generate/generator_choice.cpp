@@ -73,6 +73,11 @@ MapData::Grid VoidGrid(int width, int height)
 
 } // namespace
 
+void MapData::CheckBuildable(int nFloorNo, const FloorInf& flrInf)
+{
+    RequireBuildable(nFloorNo, flrInf, Candidates(flrInf.m_MapPattern));
+}
+
 void MapData::MapCreate(int nFloorNo, const FloorInf& flrInf, const Objects& arrDungeonObj)
 {
     const List<int> candidates = Candidates(flrInf.m_MapPattern);
