@@ -3,7 +3,7 @@
 #include "core/player_data.h"
 #include "core/save_class.h"
 #include "playtest/prepared.h"
-#include "support/game_test.h"
+#include "support/dungeon_test.h"
 #include "units/friend_data.h"
 #include "units/unit_data.h"
 
@@ -14,8 +14,8 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr int kSlime = 1;
-constexpr int kPlainDungeon = 1;
+constexpr int kSlime = DungeonTest::kSlime;
+constexpr int kPlainDungeon = DungeonTest::kPlainDungeon;
 
 class SaveFormat : public GameTest {
 protected:
