@@ -28,10 +28,7 @@ Color KindTint(int kind)
 Color PitTint()
 {
     const AdventureData& run = *GameMain::m_AdvInf;
-    const List<Color> byChipSet{GameDisp::m_DgnNormalColor, GameDisp::m_DgnFireColor, GameDisp::m_DgnIceColor,
-                                GameDisp::m_DgnSandColor, GameDisp::m_DgnDarkColor};
-    const int chipSet = run.m_NowDungeonData->GetFloorInf(run.m_nNowFloor)->m_ChipId;
-    return byChipSet.HasIndex(chipSet) ? byChipSet[chipSet] : kBlack;
+    return GameDisp::FloorTint(run.m_NowDungeonData->GetFloorInf(run.m_nNowFloor)->m_ChipId);
 }
 
 void CreateChip(const Ref<DungeonObject>& object, Color tint)

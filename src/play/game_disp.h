@@ -32,6 +32,9 @@ public:
     static constexpr Color m_DgnSandColor{0.8f, 0.8f, 0.2f, 1};
     static constexpr Color m_DgnDarkColor{0.5f, 0.5f, 0.5f, 1};
     static constexpr Color m_DgnForestColor{0.4f, 0.7f, 0.4f, 1};
+    // The tint of a floor's chips, and of the pits that open in it, by the floor's chip set: black for a
+    // set that has none.
+    static Color FloorTint(int chipId);
 
     // Colours of the minimap.
     static constexpr Color m_MapFloorColor{0, 0, 1, 0.5f};

@@ -1,5 +1,6 @@
 #include "engine/ui/image.h"
 #include "play/game_button.h"
+#include "play/game_disp.h"
 #include "support/dungeon_test.h"
 #include "units/buff_data.h"
 
@@ -186,6 +187,28 @@ TEST_F(Traps, AChipIsTintedAndHiddenUnlessItIsAWayOut)
 
     GameMain::m_AdvInf->m_NowDungeonData->m_strFloor = "1";
     EXPECT_EQ(chip(TrapData::C_TRAP_STAIRS, 4)->GetSprite(), TrapData::m_TrapImage[TrapData::C_TRAP_RETURN]);
+}
+
+TEST_F(Traps, APitHasTheColourOfTheFloorItOpensIn)
+{
+    StartRun();
+    struct Case {
+        int chipSet;
+        Color tint;
+    };
+    const List<Case> cases{{0, GameDisp::m_DgnNormalColor},
+                           {4, GameDisp::m_DgnDarkColor},
+                           {5, GameDisp::m_DgnForestColor},
+                           {6, kBlack},
+                           {-1, kBlack}};
+    for (int dx = 1; dx <= cases.Count(); ++dx) {
+        const Case& c = cases[dx - 1];
+        SCOPED_TRACE(c.chipSet);
+        GameMain::m_AdvInf->m_NowDungeonData->GetFloorInf(1)->m_ChipId = c.chipSet;
+        const Ref<TrapData> pit = TrapData::GetTrapFromMaster(TrapData::C_TRAP_FALL);
+        pit->CreateObject(MakeRef<DungeonObject>(pit, Near(dx, 0)));
+        EXPECT_EQ(Map()->Cell(Near(dx, 0)).m_TrapObject->Get<Image>()->GetColor(), c.tint.WithAlpha(0));
+    }
 }
 
 } // namespace

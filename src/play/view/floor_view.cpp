@@ -33,13 +33,6 @@ constexpr int kLevelsPerLoop = 150;
 constexpr int kFullHand = 5;
 constexpr int kTurnsPerRegeneration = 10;
 
-Color ChipTint(int chipId)
-{
-    const List<Color> tints{GameDisp::m_DgnNormalColor, GameDisp::m_DgnFireColor, GameDisp::m_DgnIceColor,
-                            GameDisp::m_DgnSandColor,   GameDisp::m_DgnDarkColor, GameDisp::m_DgnForestColor};
-    return tints.HasIndex(chipId) ? tints[chipId] : kBlack;
-}
-
 void PlaceTrapsAndItems(MapData& map)
 {
     for (const Ref<DungeonObject>& trap : map.m_TrapArray)
@@ -201,10 +194,17 @@ void GameDisp::ResetTurn()
     GameButton::m_KeyStopFlg = false;
 }
 
+Color GameDisp::FloorTint(int chipId)
+{
+    const List<Color> tints{m_DgnNormalColor, m_DgnFireColor, m_DgnIceColor,
+                            m_DgnSandColor,   m_DgnDarkColor, m_DgnForestColor};
+    return tints.HasIndex(chipId) ? tints[chipId] : kBlack;
+}
+
 void GameDisp::BuildMapChips(int chipId)
 {
     const List<Sprite>& sprites = GameMain::m_MapChipArray[0];
-    const Color tint = ChipTint(chipId);
+    const Color tint = FloorTint(chipId);
     const MapData::Grid& grid = m_AdventureData->m_NowMapData->m_MapData;
 
     m_MapChip.Resize(grid.Count());
