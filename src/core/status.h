@@ -74,6 +74,9 @@ public:
     bool CheckBuffList(int div) const;
     bool CheckBuffList(std::string_view strName) const;
 
+    // A blow may take HP below 0, and the rules need to know how far; the screen shows 0.
+    int ShownNowHp() const { return m_nNowHp < 0 ? 0 : m_nNowHp; }
+
     template <class Archive> void Fields(Archive& a)
     {
         a.Constant("C_DATA_COL_INDEX", C_DATA_COL_INDEX);

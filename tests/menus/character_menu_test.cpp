@@ -1,5 +1,6 @@
 #include "town_test.h"
 
+#include "core/save_class.h"
 #include "core/status.h"
 #include "menus/character/card_button.h"
 #include "menus/character/menu_character.h"
@@ -94,6 +95,42 @@ TEST_F(StatusPage, ANewNameIsSavedAtOnceAndAPortraitWithTheNextSave)
     EXPECT_EQ(TextOf("CRNameText"), "ヒカリ");
     Restart();
     EXPECT_EQ(Player()->m_strName, "ヒカリ");
+}
+
+// Both prompts, the first start's and the status page's, keep asking until there is a name.
+TEST_F(StatusPage, ANameOfNothingButSpacesIsRefused)
+{
+    const auto refusesBlanks = [this](std::string_view kept) {
+        for (const char* blank : {"", " ", "   ", "\u3000", " \u3000 "}) { // U+3000, the full-width space
+            Enter("NCMInput", blank);
+            ASSERT_EQ(TextOf("NCMInput"), blank);
+            Press("NameChangeMessage/Yes");
+            EXPECT_TRUE(Shown("NameChangeMessage")) << '"' << blank << '"';
+            EXPECT_FALSE(TextOf("NameChangeMessage/NameRefused").empty());
+            EXPECT_EQ(Player()->m_strName, kept);
+            EXPECT_EQ(SaveClass::DataLoad()->m_PlayerUnit->m_strName, kept);
+        }
+    };
+    Launch();
+    Tap("TitleArea");
+    Until("NCMInput");
+    refusesBlanks("未設定");
+    Wait(30);
+    EXPECT_EQ(scene::Name(), "loading");
+    Enter("NCMInput", "\u3000アカリ");
+    Press("NameChangeMessage/Yes");
+    ASSERT_TRUE(WaitFor([] { return scene::Name() == "gamemain"; }));
+    EXPECT_EQ(SaveClass::DataLoad()->m_PlayerUnit->m_strName, "\u3000アカリ");
+
+    Wait(3);
+    Open(kStatusRow);
+    Press("CRNamePanel/Button");
+    EXPECT_TRUE(TextOf("NameChangeMessage/NameRefused").empty());
+    refusesBlanks("\u3000アカリ");
+    Enter("NCMInput", "ヒカリ");
+    Press("NameChangeMessage/Yes");
+    EXPECT_FALSE(Shown("NameChangeMessage"));
+    EXPECT_EQ(SaveClass::DataLoad()->m_PlayerUnit->m_strName, "ヒカリ");
 }
 
 TEST_F(JobPages, ALockedJobNamesWhatOpensIt)

@@ -100,7 +100,7 @@ TEST_F(DungeonMenu, TheDialogTellsTheDungeonAndItsRecords)
     StartNewGame();
     Press("DungeonMenuButton_000");
     EXPECT_EQ(TextOf("DMDifValue") + "/" + TextOf("DMFloorValue"), "1/3");
-    EXPECT_EQ(TextOf("DMTarget_3"), "Rank3：スコアが 1600 以上でクリア");
+    EXPECT_EQ(TextOf("DMTarget_3"), "Rank3：スコアが 1601 以上でクリア"); // a star for more than 1600
     EXPECT_FALSE(IsOn("DungeonMessage/Record"));
     Press("DungeonMessage/No");
     EXPECT_FALSE(Shown("DungeonMessage") || Shown("MessageCanvas"));

@@ -138,6 +138,33 @@ TEST_F(Hud, TheAllyListFollowsTheFloor)
     EXPECT_TRUE(Shown("PetDetailMessage"));
 }
 
+// A blow can take HP below 0, and the rules look at how far; the screen only ever shows 0.
+TEST_F(Hud, HpBelowZeroIsShownAsZero)
+{
+    StartRun();
+    const Ref<UnitData> ally = AddAlly(Near(1, 0))->m_FriendUnit;
+    ally->m_clsRealStatus->m_nNowHp = -5;
+    GameMain::m_FriendPanel->SetActive(true);
+    Wait(2);
+    const Handle<Object> cell = GameMain::m_FriendPanel->Find("CellPanel")->Child(0);
+    EXPECT_EQ(TextOf(cell->Find("NowHp")) + TextOf(cell->Find("NowHp_Back")), "00");
+    Tap(cell);
+    EXPECT_EQ(TextOf("PetDetailMessage/PetInf/PetHPLabel/Value"), "0 / 5");
+    Tap("PetDetailMessage/PetInf/NoButton");
+
+    Player()->m_clsRealStatus->m_nNowHp = -35;
+    Until("DeathMessage");
+    const auto header = [] { return TextOf("NowHp") + "," + TextOf("NowHp_back"); };
+    EXPECT_EQ(header(), "0,0");
+    EXPECT_EQ(scene::Require("HPBar")->Get<Slider>()->Value(), 0);
+    Tap("DeathMessage/Frame/Return");
+    Until("ResultPanel");
+    Wait(2);
+    EXPECT_EQ(header(), "0,0");
+    EXPECT_EQ(Hp(Player()), -35);
+    EXPECT_EQ(Hp(ally), -5);
+}
+
 TEST_F(Hud, TheHandStripFollowsTheHand)
 {
     StartRun();

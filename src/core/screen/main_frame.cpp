@@ -96,8 +96,8 @@ void UpdateHeader(const UnitData& unit)
     };
     TextEdit::SetGuiText("PlayerName", unit.m_strName);
     show("LevelText", status.m_nLevel);
-    show("NowHp", status.m_nNowHp);
-    show("NowHp_back", status.m_nNowHp);
+    show("NowHp", status.ShownNowHp());
+    show("NowHp_back", status.ShownNowHp());
     show("MaxHp", status.m_nMaxHp);
     show("MaxHp_back", status.m_nMaxHp);
     show("MoneyValue", unit.m_clsBaseStatus->m_lGold);

@@ -8,6 +8,7 @@
 #include "core/startup/loding_disp.h"
 #include "core/status.h"
 #include "core/text_edit.h"
+#include "engine/base/strings.h"
 #include "engine/scene/registry.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/input_field.h"
@@ -16,6 +17,7 @@
 #include "menus/widgets/info_panel.h"
 #include "units/unit_data.h"
 
+#include <algorithm>
 #include <fmt/core.h>
 
 namespace {
@@ -29,6 +31,14 @@ const auto registered = Register<ExtraButton>("ExtraButton")
 
 constexpr int kLevelWithoutNext = 99;
 constexpr const char* kNothing = "なし";
+constexpr const char* kNameRefused = "名前を入力してください";
+
+// Spaces alone, narrow or wide, would leave the header and the log without a name.
+bool IsBlank(std::string_view name)
+{
+    const std::u32string characters = DecodeUtf8(name);
+    return std::ranges::all_of(characters, [](char32_t c) { return c == U' ' || c == U'\u3000'; });
+}
 
 std::string ExperienceToNextLevel(const Status& status)
 {
@@ -83,7 +93,10 @@ void ExtraButton::NameChangeButtonSelect()
 // The loading screen's prompt uses this too, in a scene without a message layer.
 void ExtraButton::NameChangeButton_YES()
 {
-    GameMain::PlayerUnit()->m_strName = scene::Require("NCMInput")->Get<InputField>()->GetText();
+    const std::string& name = scene::Require("NCMInput")->Get<InputField>()->GetText();
+    if (IsBlank(name))
+        return TextEdit::SetGuiText(scene::Require("NameChangeMessage"), "NameRefused", kNameRefused);
+    GameMain::PlayerUnit()->m_strName = name;
     if (GameMain::m_MessageObject)
         NameChangeButton_No();
     else

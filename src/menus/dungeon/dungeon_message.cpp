@@ -65,7 +65,9 @@ void DungeonMessage::Describe(int dungeonId)
     TextEdit::SetGuiText(dialog, "DMDifValue", dungeon.m_strDifficult);
     TextEdit::SetGuiText(dialog, "DMFloorValue", dungeon.m_strFloor);
     TextEdit::SetGuiText(dialog, "DMComment", dungeon.m_strComment);
-    TextEdit::SetGuiText(dialog, "DMTarget_3", fmt::format("Rank3：スコアが {} 以上でクリア", dungeon.m_nSLankScore));
+    // The star wants a score above the mark, so the promise names the least score that earns it.
+    const std::int64_t leastForStar = std::int64_t{dungeon.m_nSLankScore} + 1;
+    TextEdit::SetGuiText(dialog, "DMTarget_3", fmt::format("Rank3：スコアが {} 以上でクリア", leastForStar));
     dialog->Find("MessageClearRank")->Get<ClearRankPanel>()->Show(records.nMission);
     info::SetInteractable(dialog, "Record", !records.clsPlayDatas.Empty());
 }

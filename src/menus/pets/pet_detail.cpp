@@ -68,7 +68,7 @@ void PetDetail::SetData(Ref<FriendData> target, std::string_view path)
     Update();
     TextEdit::SetGuiText(m_panel, "TypeLabel/Value", kind.m_strName);
     TextEdit::SetGuiText(m_panel, "StartLabel/Value", fmt::format("{} / {}", kind.m_nJobLevel, kind.m_nMaxLevel));
-    TextEdit::SetGuiText(m_panel, "PetHPLabel/Value", fmt::format("{} / {}", status.m_nNowHp, status.m_nMaxHp));
+    TextEdit::SetGuiText(m_panel, "PetHPLabel/Value", fmt::format("{} / {}", status.ShownNowHp(), status.m_nMaxHp));
     TextEdit::SetGuiText(m_panel, "AttackLabel/Value", target->GetAttackName());
 
     const std::string stats = fmt::format("{}/PetInf/NowStStPanel", path);

@@ -40,7 +40,7 @@ void FriendDispCell::Update()
     };
     const UnitData& unit = *m_Friend->m_FriendUnit;
     write("Name", unit.m_strName);
-    write("NowHp", std::to_string(unit.m_clsRealStatus->m_nNowHp));
+    write("NowHp", std::to_string(unit.m_clsRealStatus->ShownNowHp()));
     write("MaxHp", std::to_string(unit.m_clsRealStatus->m_nMaxHp));
     write("LV", "LV " + std::to_string(unit.m_clsRealStatus->m_nLevel));
 }
