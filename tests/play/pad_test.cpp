@@ -247,6 +247,27 @@ TEST_F(Pad, TheSpeedButtonCyclesAndOutlastsAnAutoMove)
     EXPECT_EQ(GameMain::m_OptionData->m_SpeedNo, 0);
 }
 
+TEST_F(Pad, OpeningTheMenuEndsAnAutoMove)
+{
+    StartRun({"##########################", //
+              "#@,,,,,,,,,,,,,,,,,,,,,,,#", //
+              "##########################"});
+    Tap("AutoMoveButton(Clone)");
+    Wait(2);
+    Tap(GameMain::m_DungeonMenuButton);
+    const Pos stoppedAt = Player()->m_clsPos;
+    ASSERT_NE(stoppedAt, At('@'));
+    ASSERT_NE(stoppedAt, At(','));
+    EXPECT_FALSE(GameDisp::m_AutoMoveFlg);
+    EXPECT_EQ(UnitData::m_MoveFrame, 6);
+    Wait(60);
+    EXPECT_EQ(Player()->m_clsPos, stoppedAt) << "the player walked on behind the menu";
+    Tap("ReturnButton");
+    Wait(60);
+    EXPECT_EQ(GameMain::m_gameMode, GameMain::C_MODE_DUNGEON);
+    EXPECT_EQ(Player()->m_clsPos, stoppedAt);
+}
+
 TEST_F(Pad, ARotateKeyTurnsByAnEighthOrToTheNextNeighbour)
 {
     StartRun();

@@ -134,6 +134,7 @@ TEST_F(RunEnd, TheLastStoryDungeonOpensTheOldOnes)
     EXPECT_EQ(GameMain::m_dispSubMode, MenuItemDisp::C_SUB_PAGE_SHP);
 }
 
+// The dialog says what the return will cost, to the coin.
 TEST_F(RunEnd, DeathTakesTheBelongingsAndHalfTheGoldUnlessProtected)
 {
     constexpr int kLoveOfMoney = 409;
@@ -142,15 +143,19 @@ TEST_F(RunEnd, DeathTakesTheBelongingsAndHalfTheGoldUnlessProtected)
         bool miser;
         List<int> hand;
         std::int64_t left;
+        std::string_view penalty;
     };
-    for (const Case& c :
-         {Case{1000, false, {}, 500}, {999, true, {}, 750}, {1000, false, {kLoveOfMoney, kLoveOfMoney}, 600}}) {
+    for (const Case& c : {Case{1000, false, {}, 500, "持ち物と装備、所持金500Gを失って"},
+                          {999, true, {}, 750, "持ち物と装備、所持金249Gを失って"},
+                          {1000, false, {kLoveOfMoney, kLoveOfMoney}, 600, "持ち物と装備、所持金400Gを失って"},
+                          {1, false, {}, 1, "持ち物と装備を失って"}}) {
         StartWithBelongings();
         Gold() = c.gold;
         GameMain::m_PlayerData->m_HandArray = c.hand;
         if (c.miser)
             GiveTrait(Player(), Status::C_TYP_SHUSENDO);
         Die();
+        EXPECT_EQ(Split(TextOf("DeathMessage/Frame/Penalty"), '\n')[1], c.penalty);
         Tap("DeathMessage/Frame/Return");
         EXPECT_EQ(Gold(), c.left);
         EXPECT_FALSE(HasBelongings());

@@ -1,9 +1,12 @@
 #include "actions/card_data.h"
 #include "actions/skill_data.h"
 #include "core/job.h"
+#include "core/popups.h"
+#include "engine/application.h"
 #include "engine/ui/image.h"
 #include "play/game_button.h"
 #include "play/game_disp.h"
+#include "play/hud/damage_object.h"
 #include "units/equipment.h"
 #include "units/unit_chip.h"
 #include "units/units_test.h"
@@ -359,6 +362,62 @@ TEST_F(Death, ADeadPlayerStaysDeadAndKeepsNoPlans)
     EXPECT_EQ(Player()->m_MotionReserve, UnitData::C_MTN_NON);
     EXPECT_EQ(Player()->m_LoopNum, 0);
     EXPECT_TRUE(Shown("DeathMessage") && GameButton::m_KeyStopFlg);
+}
+
+// The last blow is seen: its number, then the fall in slow motion, and only then the dialog or the revival,
+// while the rest of the floor waits.
+TEST_F(Death, ThePlayerFallsBeforeTheDeathIsHandled)
+{
+    constexpr int kFallFrames = 16;
+    const auto numbersOnPlayer = [] {
+        return Player()->Chip()->Children().CountIf(
+            [](const Handle<Object>& child) { return static_cast<bool>(child->Get<DamageObject>()); });
+    };
+    for (const bool revives : {false, true}) {
+        StartDuel();
+        SetHp(Player(), 1);
+        if (revives)
+            GiveItem(600);
+        const Ref<UnitData> walker = AddEnemy(Near(-5, 0), kSlime, EnemyData::C_AI_SERCH)->m_EnemeyUnit;
+        foe->MotionSet(UnitData::C_MTN_ATTACK, foe->Chip(), Player()->m_clsPos, UnitData::kNoSkill, 4, true);
+        GameDisp::ChangeTurn();
+        ASSERT_TRUE(WaitFor([] { return Logged("は倒れた"); })) << Log();
+        EXPECT_EQ(numbersOnPlayer(), 1);
+        EXPECT_EQ(Application::TargetFrameRate(), 10);
+        const Pos walkerAt = walker->m_clsPos;
+        const std::int64_t turn = GameMain::m_AdvInf->m_lNowTurn;
+        GameDisp::ChangeTurn(); // as when a harmful drink ends the turn in which it fells the player
+
+        Wait(kFallFrames - 2); // the frame that logged the fall was its first
+        EXPECT_FALSE(Shown("DeathMessage"));
+        EXPECT_EQ(Hp(Player()), 0);
+        EXPECT_EQ(walker->m_clsPos, walkerAt) << "the floor went on while the player fell";
+        EXPECT_EQ(GameMain::m_AdvInf->m_lNowTurn, turn);
+        Wait();
+        EXPECT_EQ(Shown("DeathMessage"), !revives);
+        EXPECT_EQ(Hp(Player()), revives ? 1 : 0);
+        EXPECT_EQ(Application::TargetFrameRate(), revives ? GameMain::C_FRAME_RATE : 10);
+        EXPECT_EQ(TimesLogged("は立ち上がった"), revives ? 1 : 0);
+        Wait(30);
+        EXPECT_EQ(TimesLogged("は立ち上がった"), revives ? 1 : 0);
+        EXPECT_EQ(GameMain::m_AdvInf->m_lNowTurn > turn, revives) << "the run goes on only after a revival";
+    }
+}
+
+// An enemy may strike after the step onto the stairs has put its question.
+TEST_F(Death, APlayerFelledBehindAQuestionDiesWhenItIsAnswered)
+{
+    popups::Open("Prefab/StairsMessage", "StairsMessage");
+    Stats(Player()).m_nNowHp = 0;
+    Player()->m_DamageArray = {1};
+    Player()->StartDamageMotion();
+    Wait(20);
+    EXPECT_TRUE(Logged("は倒れた"));
+    EXPECT_FALSE(Shown("DeathMessage"));
+    Tap("StairsMessage/No");
+    Wait();
+    EXPECT_TRUE(Shown("DeathMessage") && GameButton::m_KeyStopFlg);
+    EXPECT_FALSE(Shown("StairsMessage"));
 }
 
 // Enemies of every kind, with traits and effects at random, against a linked pet, allies and a player who

@@ -1,6 +1,7 @@
 #include "play/commands/run_menu.h"
 
 #include "core/game_main.h"
+#include "core/player_data.h"
 #include "core/status.h"
 #include "engine/scene/object.h"
 #include "menus/character/menu_character.h"
@@ -41,6 +42,8 @@ void OfferTownServices(bool inTown)
 
 void run_menu::Open()
 {
+    // A corridor run would walk on behind the menu, unwatched.
+    GameMain::m_PlayerData->EndAutoMove();
     GameMain::m_gameMode = GameMain::C_MODE_DGNMENU;
     ShowMenus(true);
     GameMain::m_UnderButton[GameMain::C_MENU_DISP_ITM]->Get<UnderButton>()->ButtonSelect(true);

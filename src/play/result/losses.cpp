@@ -14,12 +14,16 @@ void losses::LoseBelongings()
         slot = nullptr;
 }
 
-void losses::LoseGold()
+std::int64_t losses::GoldLoss()
 {
-    UnitData& player = *GameMain::PlayerUnit();
-    std::int64_t& gold = player.m_clsBaseStatus->m_lGold;
-    std::int64_t loss = gold / (player.HasTrait(Status::C_TYP_SHUSENDO) ? 4 : 2);
+    const UnitData& player = *GameMain::PlayerUnit();
+    std::int64_t loss = player.m_clsBaseStatus->m_lGold / (player.HasTrait(Status::C_TYP_SHUSENDO) ? 4 : 2);
     if (const int cards = PlayerData::ChecHandWaitCard_Num(CardData::C_WAIT_KANE_SHUTYAKU); cards >= 1)
         loss = CeilToLong((1 - static_cast<float>(cards) / 10) * static_cast<float>(loss));
-    gold -= loss;
+    return loss;
+}
+
+void losses::LoseGold()
+{
+    GameMain::PlayerUnit()->m_clsBaseStatus->m_lGold -= GoldLoss();
 }

@@ -1,11 +1,15 @@
 #pragma once
 
+#include <cstdint>
+
 // What a run that ends badly costs.
 namespace losses {
 
 // The bag and the equipment.
 void LoseBelongings();
-// Half of the gold carried, or less for a miser.
+// What LoseGold will take: half of the gold carried, a quarter for a miser, and a tenth less of that for each
+// love-of-money card in the hand.
+std::int64_t GoldLoss();
 void LoseGold();
 
 } // namespace losses

@@ -156,6 +156,10 @@ void GameDisp::ChancelTurnChange()
 void GameDisp::Update()
 {
     if (const Ref<UnitData> player = GameMain::PlayerUnit(); IsDead(*player)) {
+        // The fatal blow is seen to the end, its number and the fall, before the dialog or a revival; the rest of
+        // the floor waits meanwhile.
+        if (player->m_MotionDiv == UnitData::C_MTN_DAMAGE && player->Motion())
+            return;
         if (!m_DethsFlg && !GameMain::m_MessageObject->IsActive())
             player->DeathProc();
         return;

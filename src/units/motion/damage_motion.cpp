@@ -53,7 +53,8 @@ bool UnitData::Damage()
     }
 
     ClearMotion();
-    if (fallen)
+    // The player's death is the turn loop's, which holds it back while a dialog is open.
+    if (fallen && !IsPlayer())
         DeathProc();
     m_DamageArray.Clear();
     m_CriticalFlg = false;
