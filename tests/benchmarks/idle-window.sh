@@ -40,7 +40,8 @@ for _ in {1..100}; do
     sleep 0.1
 done
 [[ -s $top/display ]] || fail "Xvfb did not start: $(cat "$top/xvfb")"
-export DISPLAY=:$(cat "$top/display")
+DISPLAY=:$(cat "$top/display")
+export DISPLAY
 
 without_sdl=()
 for variable in $(compgen -e); do

@@ -1,3 +1,4 @@
+# shellcheck shell=bash
 # Steps for driving the real game in its window on the X display of $DISPLAY with xdotool. Sourced by the
 # scripts that do so, after they have set `program` (the game) and `here` (an empty folder, which becomes the
 # game's data folder and holds its error output). `stop_game` must run when the script ends.
