@@ -61,6 +61,12 @@ WindowHost::Video::Video()
         SDL_Quit();
         throw std::runtime_error("there is no display");
     }
+    // The frame is composed in memory and only its changed rectangles are handed on. X11's own window image
+    // takes just those; the OpenGL texture that SDL would put in its place redraws the whole window on every
+    // update, which costs a good part of a core where OpenGL is drawn by the processor. Other video drivers
+    // have no image of their own, and a user's SDL_FRAMEBUFFER_ACCELERATION still wins over this.
+    if (driver == "x11")
+        SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
 }
 
 WindowHost::Video::~Video()
