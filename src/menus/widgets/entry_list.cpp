@@ -52,6 +52,13 @@ void Highlight(const List<Handle<Object>>& list, int position, Color off)
         Tint(list[i], i == position ? kOn : off);
 }
 
+void Frame(Handle<Object> entry)
+{
+    for (const Handle<Object>& sibling : entry->Parent()->Children())
+        if (const Handle<Object> outline = sibling->Find("Outline"))
+            outline->SetActive(sibling == entry);
+}
+
 void Clear(List<Handle<Object>>& list)
 {
     for (const Handle<Object>& entry : list) {
