@@ -92,19 +92,37 @@ TEST_F(Ui, LinesBreakTheJapaneseWay)
 {
     struct Case {
         const char* text;
+        float width;
         List<int> lengths;
     };
-    for (const Case& c : {Case{"あいうえ", {3, 1}},
-                          {"あいう。え", {2, 3}},
-                          {"あい「う」", {2, 3}},
-                          {"あい1000", {2, 4}},
-                          {"あ\n\nい", {1, 0, 1}},
-                          {"abcdef ghi", {6, 3}}}) {
+    for (const Case& c : {Case{"あいうえ", 3.1f, {3, 1}},
+                          {"あいう。え", 3.1f, {2, 3}},
+                          {"あい「う」", 3.1f, {2, 3}},
+                          {"あい1000", 3.1f, {2, 4}},
+                          {"あ\n\nい", 3.1f, {1, 0, 1}},
+                          {"abcdef ghi", 3.1f, {6, 3}},
+                          // no paragraph ends on a line of one or two characters that the line above can lengthen
+                          {"あいうえおかき", 6.1f, {4, 3}},
+                          {"あいうえおか。", 6.1f, {4, 3}},
+                          {"あいうえおか。\nき", 6.1f, {4, 3, 1}},
+                          {"あいうえおかきくけこさしすせ", 6.1f, {6, 5, 3}}}) {
         List<int> lengths;
-        for (const TextLine& line : BreakLines(ShapeText(c.text, true), 3.1f))
+        for (const TextLine& line : BreakLines(ShapeText(c.text, true), c.width))
             lengths.Add(line.end - line.first);
         EXPECT_EQ(lengths, c.lengths) << c.text;
     }
+}
+
+TEST_F(Ui, AListIsAlignedAsOneBlock)
+{
+    const auto lines = BreakLines(ShapeText("以下の通り\n・あ\n・いいいいう\n\n・え", true), 5.1f);
+    List<float> widths, aligned;
+    for (const TextLine& line : lines) {
+        widths.Add(std::round(line.width));
+        aligned.Add(std::round(line.alignedWidth));
+    }
+    EXPECT_EQ(widths, (List<float>{5, 2, 5, 1, 0, 2}));
+    EXPECT_EQ(aligned, (List<float>{5, 5, 5, 5, 0, 2})) << "a wrapped item belongs to its list; a blank line ends it";
 }
 
 TEST_F(Ui, ColourTagsNestAndSpanLines)

@@ -36,10 +36,15 @@ TEST_F(BagPage, EquipsAndUnequips)
     EXPECT_FALSE(Shown(Entry(0)));
 
     Press("ITRightButton");
+    EXPECT_TRUE(Shown("ITRightButton/Outline"));
+    EXPECT_FALSE(Shown("ITLeftButton/Outline"));
     Press("ReleaseButton");
     EXPECT_EQ(TextOf("ITRightValue"), "なし");
     EXPECT_EQ(TextOf(Entry(0) + "/ITBagItemName"), "鋼の剣");
     EXPECT_EQ(Player()->m_clsRealStatus->m_nStr, bareStr);
+    EXPECT_FALSE(Shown("ITRightButton/Outline")) << "nothing is chosen once it is off";
+    EXPECT_FALSE(Shown("ReleaseButton"));
+    EXPECT_TRUE(Shown("EquipeButton"));
 }
 
 TEST_F(BagPage, ComparesAnItemWithWhatItWouldReplace)
@@ -171,6 +176,7 @@ TEST_F(BagPage, UsesDiscardsAndThrowsInARun)
     EXPECT_EQ(Map()->Cell(Near(0, 0)).m_Item->Item()->m_nItemId, kFang);
     EXPECT_TRUE(Logged("獣の牙を捨てた"));
     EXPECT_EQ(GameMain::m_gameMode, GameMain::C_MODE_DGNMENU);
+    EXPECT_FALSE(IsOn("TrashButton") || IsOn("ThrowButton")) << "nothing is chosen once it is gone";
 
     Press(Entry(0));
     Tap("UseButton");

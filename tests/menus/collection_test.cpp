@@ -76,6 +76,7 @@ TEST_F(Collection, ShowsOnlyWhatARecipeHasMade)
     Open(MenuCollection::C_SUB_PAGE_COC);
     Tap("ICookButton_000");
     Tap("ICookButton_001");
+    EXPECT_TRUE(Shown("ICookButton_000/Outline") && !Shown("ICookButton_001/Outline")) << "the choice stays";
     EXPECT_EQ(TextOf("ICookButton_001/IFName"), kUnknown);
     EXPECT_EQ(TextOf("InfCookName"), "薬草");
     EXPECT_EQ(TextOf("InfResultValue_A"), kUnknown);
@@ -86,6 +87,7 @@ TEST_F(Collection, GivesALegendsHintUntilItIsEarned)
 {
     Open(MenuCollection::C_SUB_PAGE_LGD);
     Tap("LCButton_0000");
+    EXPECT_TRUE(Shown("LCButton_0000/Outline"));
     EXPECT_EQ(TextOf("InfLCName"), kUnknown);
     EXPECT_EQ(TextOf("InfLCComment"), "「はじまりの洞穴」を踏破する。");
 

@@ -90,7 +90,7 @@ void Text::Draw(Painter& painter)
     const auto drawGlyphs = [&](float spread, const std::optional<Color>& flat) {
         float y = area.y + (area.height - height) * align.y + height - size;
         for (const TextLine& line : m_lines) {
-            float x = area.x + (area.width - line.width * size) * align.x;
+            float x = area.x + (area.width - line.alignedWidth * size) * align.x;
             const bool seen = painter.CanSee({x, y - size, line.width * size, 3 * size});
             for (int i = line.first; seen && i < line.end; ++i) {
                 const Glyph& glyph = m_glyphs[i];

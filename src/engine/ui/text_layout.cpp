@@ -3,6 +3,8 @@
 #include "engine/base/strings.h"
 #include "engine/host.h"
 
+#include <algorithm>
+
 namespace {
 
 constexpr std::u32string_view kOpenTag = U"<color=";
@@ -10,6 +12,8 @@ constexpr std::u32string_view kCloseTag = U"</color>";
 constexpr std::u32string_view kNeverFirst =
     U"、。，．」』）】〕］！？：；・ーっゃゅょッャュョァィゥェォ…％%),.!?ｰﾞﾟ｡､｣";
 constexpr std::u32string_view kNeverLast = U"「『（【〔［(｢";
+constexpr char32_t kBullet = U'・';
+constexpr int kLeastLastLine = 3; // characters on the last line of a wrapped paragraph, where it can be
 
 // Takes a colour tag off the front of the text, if one stands there.
 bool TakeTag(std::u32string_view& text, std::vector<Color>& colors)
@@ -43,7 +47,7 @@ bool MayBreakBetween(char32_t before, char32_t after)
 
 TextLine NextLine(const std::vector<Glyph>& glyphs, int first, float room)
 {
-    TextLine line{first, first, 0};
+    TextLine line{first, first, 0, 0};
     std::optional<TextLine> atLastBreak;
     for (; line.end < std::ssize(glyphs) && glyphs[line.end].code != '\n'; ++line.end) {
         const Glyph& glyph = glyphs[line.end];
@@ -56,6 +60,45 @@ TextLine NextLine(const std::vector<Glyph>& glyphs, int first, float room)
         line.width += glyph.advance;
     }
     return line;
+}
+
+int Characters(const std::vector<Glyph>& glyphs, int first, int end)
+{
+    int count = 0;
+    for (int i = first; i < end; ++i)
+        count += glyphs[i].code > ' ';
+    return count;
+}
+
+// Moves the break above a short last line back, to the latest place that gives that line enough
+// characters, when they still fit and the line above keeps more than it gives.
+void LengthenLastLine(const std::vector<Glyph>& glyphs, TextLine& above, TextLine& last, float room)
+{
+    if (Characters(glyphs, last.first, last.end) >= kLeastLastLine)
+        return;
+    for (int at = above.end - 1; at > above.first; --at) {
+        if (glyphs[at].code == ' ' || !MayBreakBetween(glyphs[at - 1].code, glyphs[at].code))
+            continue;
+        const int moved = Characters(glyphs, at, last.end);
+        if (moved < kLeastLastLine)
+            continue;
+        const TextLine joined = NextLine(glyphs, at, room);
+        if (joined.end != last.end || Characters(glyphs, above.first, at) <= moved)
+            return;
+        for (int i = at; i < above.end; ++i)
+            above.width -= glyphs[i].advance;
+        above.end = at;
+        last = joined;
+        return;
+    }
+}
+
+bool IsListItem(const std::vector<Glyph>& glyphs, const TextLine& firstLine)
+{
+    for (int i = firstLine.first; i < firstLine.end; ++i)
+        if (glyphs[i].code != ' ' && glyphs[i].code != U'\u3000')
+            return glyphs[i].code == kBullet;
+    return false;
 }
 
 } // namespace
@@ -79,13 +122,33 @@ std::vector<Glyph> ShapeText(std::string_view text, bool rich)
 std::vector<TextLine> BreakLines(const std::vector<Glyph>& glyphs, float width)
 {
     std::vector<TextLine> lines;
+    std::size_t paragraph = 0; // its first line
+    std::size_t list = 0;      // the first line of the list that the paragraph would continue
+    float listWidth = 0;
     for (int next = 0; next < std::ssize(glyphs);) {
         next = lines.emplace_back(NextLine(glyphs, next, width)).end;
-        if (next < std::ssize(glyphs) && glyphs[next].code == '\n')
-            ++next;
-        else // a wrapped line does not begin with the space at which it broke
+        if (next < std::ssize(glyphs) && glyphs[next].code != '\n') {
+            // a wrapped line does not begin with the space at which it broke
             while (next < std::ssize(glyphs) && glyphs[next].code == ' ')
                 ++next;
+            if (next < std::ssize(glyphs))
+                continue;
+        }
+        if (lines.size() - paragraph >= 2)
+            LengthenLastLine(glyphs, lines[lines.size() - 2], lines.back(), width);
+        if (IsListItem(glyphs, lines[paragraph])) {
+            for (std::size_t i = paragraph; i < lines.size(); ++i)
+                listWidth = std::max(listWidth, lines[i].width);
+            for (std::size_t i = list; i < lines.size(); ++i)
+                lines[i].alignedWidth = listWidth;
+        } else {
+            for (std::size_t i = paragraph; i < lines.size(); ++i)
+                lines[i].alignedWidth = lines[i].width;
+            list = lines.size();
+            listWidth = 0;
+        }
+        paragraph = lines.size();
+        ++next; // the line end
     }
     return lines;
 }

@@ -37,6 +37,13 @@ const auto registeredButton = Register<ExtraButton>("ExtraButton")
                                   .Handler("CoocButtonSelect", &ExtraButton::CoocButtonSelect)
                                   .Handler("LCButtonSelect", &ExtraButton::LCButtonSelect);
 
+// The tint of an entry tells whether it was met, so the choice is told by its frame.
+void Choose(int& choice, int key, Handle<Object> entry)
+{
+    choice = key;
+    entries::Frame(entry);
+}
+
 } // namespace
 
 Handle<MenuCollection> MenuCollection::Instance()
@@ -71,29 +78,29 @@ void MenuCollection::Update()
 void ExtraButton::ICButtonSelect()
 {
     if (GameMain::m_PlayerData->m_ItemRecord->Contains(m_nButtonId))
-        MenuCollection::Instance()->m_InfItemIndex = m_nButtonId;
+        Choose(MenuCollection::Instance()->m_InfItemIndex, m_nButtonId, Owner());
 }
 
 void ExtraButton::MCButtonSelect()
 {
     if (GameMain::m_PlayerData->m_MonsterRecord->Contains(m_nButtonId))
-        MenuCollection::Instance()->m_InfMonsterIndex = m_nButtonId;
+        Choose(MenuCollection::Instance()->m_InfMonsterIndex, m_nButtonId, Owner());
 }
 
 void ExtraButton::DrugButtonSelect()
 {
     if ((*GameMain::m_PlayerData->m_DrugCollection)[m_nButtonId])
-        MenuCollection::Instance()->m_InfDrugIndex = m_nButtonId;
+        Choose(MenuCollection::Instance()->m_InfDrugIndex, m_nButtonId, Owner());
 }
 
 void ExtraButton::CoocButtonSelect()
 {
     if ((*GameMain::m_PlayerData->m_CookingCollection)[m_nButtonId].Contains(true))
-        MenuCollection::Instance()->m_InfCookIndex = m_nButtonId;
+        Choose(MenuCollection::Instance()->m_InfCookIndex, m_nButtonId, Owner());
 }
 
 // One that is not earned yet shows its hint.
 void ExtraButton::LCButtonSelect()
 {
-    MenuCollection::Instance()->m_InfLegendIndex = m_nButtonId;
+    Choose(MenuCollection::Instance()->m_InfLegendIndex, m_nButtonId, Owner());
 }

@@ -109,6 +109,8 @@ void MenuItemDisp::ShowEquipment() const
         const Ref<ItemData> item = PlayerItem(slot, kEquipmentSide);
         TextEdit::SetGuiText(panel, m_strEquipeName[slot], item ? item->GetName() : "なし");
         item_view::SetTextColor(panel, m_strEquipeName[slot], item ? kWhite : kEmptySlot);
+        const bool selected = m_InfBagDisp == kEquipmentSide && m_InfBagIndex == slot;
+        entries::Tint(panel->Find(m_strEquipeName[slot])->Parent(), selected ? entries::kOn : m_ColorOff);
     }
 }
 
@@ -132,6 +134,11 @@ void MenuItemDisp::ShowBagInformation()
     } else {
         for (const Handle<Object>& button : m_BagInfButton)
             ButtonActiveChange(button, false);
+        ButtonActiveChange(m_BagTrashButton, false);
+        ButtonActiveChange(m_BagThrowButton, false);
+        // Taking off is offered for a chosen slot only, not for one that was chosen before.
+        if (m_InfBagIndex == kNoSelection)
+            m_BagInfButton[C_BAG_INF_BTN_RLS]->SetActive(false);
     }
 }
 

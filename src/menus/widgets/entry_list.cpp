@@ -3,6 +3,7 @@
 #include "core/text_edit.h"
 #include "engine/scene/registry.h"
 #include "engine/ui/image.h"
+#include "engine/ui/text.h"
 #include "menus/extra_button.h"
 #include "menus/widgets/info_panel.h"
 
@@ -17,6 +18,35 @@ public:
 };
 
 const auto registered = Register<SelectionFrame>("SelectionFrame").Field("outline", &SelectionFrame::outline);
+
+// Where the template put an entry's name, kept while "？？？" stands in its place.
+class NamePlace : public Component {
+public:
+    Placement placement;
+    Vec2 align;
+};
+
+// "？？？" stands in the middle of its entry, over the place of the hidden picture too, as in the lists
+// that have no pictures; a name stands where the template put it, which spans the entry less margins.
+void PlaceName(Object& text, bool unknown)
+{
+    Handle<NamePlace> home = text.Get<NamePlace>();
+    if (!home && !unknown)
+        return;
+    if (!home) {
+        home = text.Add<NamePlace>();
+        home->placement = text.GetPlacement();
+        home->align = text.Get<Text>()->align;
+    }
+    Placement placement = home->placement;
+    Vec2 align = home->align;
+    if (unknown) {
+        placement.offset.x = 0;
+        align.x = 0.5f;
+    }
+    text.SetPlacement(placement);
+    text.Get<Text>()->align = align;
+}
 
 } // namespace
 
@@ -39,6 +69,7 @@ void Label(Handle<Object> entry, std::string_view nameChild, std::string_view na
 {
     TextEdit::SetGuiText(entry, nameChild, name);
     info::SetPicture(entry, "Image", icon, tint);
+    PlaceName(*entry->Find(nameChild), name == kUnknown);
 }
 
 void Tint(Handle<Object> entry, Color color)
@@ -50,6 +81,13 @@ void Highlight(const List<Handle<Object>>& list, int position, Color off)
 {
     for (int i = 0; i < list.Count(); ++i)
         Tint(list[i], i == position ? kOn : off);
+}
+
+void Frame(Handle<Object> entry)
+{
+    for (const Handle<Object>& sibling : entry->Parent()->Children())
+        if (const Handle<Object> outline = sibling->Find("Outline"))
+            outline->SetActive(sibling == entry);
 }
 
 void Clear(List<Handle<Object>>& list)

@@ -28,6 +28,8 @@ void Label(Handle<Object> entry, std::string_view nameChild, std::string_view na
 void Tint(Handle<Object> entry, Color color);
 // The entry at `position` takes kOn and the others `off`; -1 selects none.
 void Highlight(const List<Handle<Object>>& list, int position, Color off);
+// Frames the entry as the chosen one among its siblings, in lists whose tint tells something else.
+void Frame(Handle<Object> entry);
 
 // Destroys the entries. Their names and places are free at once.
 void Clear(List<Handle<Object>>& list);
