@@ -404,6 +404,23 @@ TEST_F(Death, ThePlayerFallsBeforeTheDeathIsHandled)
     }
 }
 
+// A blow that knocks the player back holds its number back until the player lands; the fall is seen all the same.
+TEST_F(Death, AKnockedBackPlayerFallsBeforeTheDialog)
+{
+    GiveTrait(foe, Status::C_TYP_PUSH_ATTACK);
+    SetStat(foe, &Status::m_nLuc, 100);
+    SetHp(Player(), 1);
+    const Pos landing = Near(-1, 0);
+    foe->MotionSet(UnitData::C_MTN_ATTACK, foe->Chip(), Player()->m_clsPos, UnitData::kNoSkill, 4, true);
+    GameDisp::ChangeTurn();
+    ASSERT_TRUE(WaitFor([] { return Logged("は倒れた") || Shown("DeathMessage"); })) << Log();
+    EXPECT_EQ(Player()->m_clsPos, landing);
+    EXPECT_TRUE(Logged("は倒れた"));
+    EXPECT_FALSE(Shown("DeathMessage"));
+    ASSERT_TRUE(WaitFor([] { return Shown("DeathMessage"); }));
+    EXPECT_EQ(TimesLogged("は倒れた"), 1);
+}
+
 // An enemy may strike after the step onto the stairs has put its question.
 TEST_F(Death, APlayerFelledBehindAQuestionDiesWhenItIsAnswered)
 {
