@@ -421,6 +421,36 @@ TEST_F(Death, AKnockedBackPlayerFallsBeforeTheDialog)
     EXPECT_EQ(TimesLogged("は倒れた"), 1);
 }
 
+// While the player lies fallen, neither a drink from the bag nor a surrender slips in before the death.
+TEST_F(Death, NothingSlipsInWhileThePlayerFalls)
+{
+    constexpr int kPotion = 101;
+    for (const bool drinks : {true, false}) {
+        StartDuel();
+        SetHp(Player(), 1);
+        GiveItem(kPotion);
+        foe->MotionSet(UnitData::C_MTN_ATTACK, foe->Chip(), Player()->m_clsPos, UnitData::kNoSkill, 4, true);
+        GameDisp::ChangeTurn();
+        ASSERT_TRUE(WaitFor([] { return Logged("は倒れた"); })) << Log();
+        if (drinks) {
+            Tap(GameMain::m_DungeonMenuButton);
+            Wait(3); // for the bag to be listed
+            if (Shown("ItemItemButton_000")) {
+                Tap("ItemItemButton_000");
+                Tap("UseButton");
+            }
+        } else {
+            Tap("ReturnButton");
+            if (Shown("SurrenderMessage"))
+                Tap("SurrenderMessage/Yes");
+        }
+        ASSERT_TRUE(WaitFor([] { return Shown("DeathMessage") || !GameMain::View(); })) << drinks;
+        EXPECT_TRUE(Shown("DeathMessage")) << drinks;
+        EXPECT_LE(Hp(Player()), 0) << drinks;
+        EXPECT_EQ(GameMain::m_gameMode, GameMain::C_MODE_DUNGEON) << drinks;
+    }
+}
+
 // An enemy may strike after the step onto the stairs has put its question.
 TEST_F(Death, APlayerFelledBehindAQuestionDiesWhenItIsAnswered)
 {
