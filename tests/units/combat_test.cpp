@@ -454,17 +454,29 @@ TEST_F(Death, NothingSlipsInWhileThePlayerFalls)
 // An enemy may strike after the step onto the stairs has put its question.
 TEST_F(Death, APlayerFelledBehindAQuestionDiesWhenItIsAnswered)
 {
-    popups::Open("Prefab/StairsMessage", "StairsMessage");
-    Stats(Player()).m_nNowHp = 0;
-    Player()->m_DamageArray = {1};
-    Player()->StartDamageMotion();
-    Wait(20);
-    EXPECT_TRUE(Logged("は倒れた"));
-    EXPECT_FALSE(Shown("DeathMessage"));
-    Tap("StairsMessage/No");
-    Wait();
-    EXPECT_TRUE(Shown("DeathMessage") && GameButton::m_KeyStopFlg);
-    EXPECT_FALSE(Shown("StairsMessage"));
+    // Whatever the answer, the fallen player goes neither down nor home: the question is only closed.
+    for (const auto& [question, answer] : {std::pair{"StairsMessage", "No"},
+                                           {"StairsMessage", "Yes"},
+                                           {"ContinueMessage", "Yes"},
+                                           {"ReturnMessage", "Yes"},
+                                           {"SurrenderMessage", "Yes"},
+                                           {"FallMessage", "Close"}}) {
+        SCOPED_TRACE(std::string(question) + "/" + answer);
+        StartDuel();
+        popups::Open(std::string("Prefab/") + question, question);
+        const Handle<GameDisp> floorView = GameMain::View();
+        Stats(Player()).m_nNowHp = 0;
+        Player()->m_DamageArray = {1};
+        Player()->StartDamageMotion();
+        Wait(20);
+        EXPECT_TRUE(Logged("は倒れた"));
+        EXPECT_FALSE(Shown("DeathMessage"));
+        Tap(std::string(question) + "/" + answer);
+        Wait();
+        EXPECT_TRUE(Shown("DeathMessage") && GameButton::m_KeyStopFlg);
+        EXPECT_FALSE(Shown(question));
+        EXPECT_EQ(GameMain::View(), floorView);
+    }
 }
 
 // Enemies of every kind, with traits and effects at random, against a linked pet, allies and a player who
