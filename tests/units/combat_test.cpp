@@ -451,6 +451,24 @@ TEST_F(Death, NothingSlipsInWhileThePlayerFalls)
     }
 }
 
+// A blast may fell the player and then an enemy, whose gold comes after the dialog: the dialog still tells the
+// loss that the return takes.
+TEST_F(Death, TheDialogTellsTheLossOfTheGoldThatABlastStillPaid)
+{
+    Player()->m_clsBaseStatus->m_lGold = 1000;
+    SetHp(Player(), 1);
+    const Ref<EnemyData> below = AddEnemy(Near(0, 1)); // caught after the player
+    below->m_DropGold = 100;
+    SetHp(below->m_EnemeyUnit, 1);
+    SkillData::ExprodProc(Player()->m_clsPos, SkillData::C_EXPLODE_OTHER, 1, 50);
+    Wait();
+    ASSERT_TRUE(Shown("DeathMessage"));
+    const std::string penalty = TextOf("DeathMessage/Frame/Penalty");
+    EXPECT_NE(penalty.find("所持金550Gを失って"), std::string::npos) << penalty;
+    Tap("DeathMessage/Frame/Return");
+    EXPECT_EQ(Player()->m_clsBaseStatus->m_lGold, 550);
+}
+
 // An enemy may strike after the step onto the stairs has put its question.
 TEST_F(Death, APlayerFelledBehindAQuestionDiesWhenItIsAnswered)
 {
