@@ -2,6 +2,7 @@
 
 #include "core/game_main.h"
 #include "core/popups.h"
+#include "core/status.h"
 #include "engine/scene/registry.h"
 #include "floor/map_data.h"
 #include "menus/character/menu_character.h"
@@ -51,9 +52,11 @@ void ReturnButton::ButtonSelect()
     const bool isRunsOwnMenu = GameMain::m_gameMode == GameMain::C_MODE_DGNMENU &&
                                (menu == GameMain::C_MENU_DISP_CHR || menu == GameMain::C_MENU_DISP_ITM);
 
-    if (GameMain::m_gameMode == GameMain::C_MODE_DUNGEON)
-        popups::Open("Prefab/SurrenderMessage", "SurrenderMessage");
-    else if (page != kBasePage && !isRunsOwnMenu)
+    if (GameMain::m_gameMode == GameMain::C_MODE_DUNGEON) {
+        // A fallen player has no retreat left: the fall ends in the death dialog or a revival.
+        if (GameMain::PlayerUnit()->m_clsRealStatus->m_nNowHp > 0)
+            popups::Open("Prefab/SurrenderMessage", "SurrenderMessage");
+    } else if (page != kBasePage && !isRunsOwnMenu)
         GameMain::RequestPage(menu, PageAbove(menu, page));
     else
         ResumeRun();

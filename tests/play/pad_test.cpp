@@ -266,6 +266,10 @@ TEST_F(Pad, OpeningTheMenuEndsAnAutoMove)
     Wait(60);
     EXPECT_EQ(GameMain::m_gameMode, GameMain::C_MODE_DUNGEON);
     EXPECT_EQ(Player()->m_clsPos, stoppedAt);
+
+    Tap("SpeedButton(Clone)");
+    Tap(GameMain::m_DungeonMenuButton);
+    EXPECT_EQ(UnitData::m_MoveFrame, 5) << "the menu undid the speed chosen after the run had ended";
 }
 
 TEST_F(Pad, ARotateKeyTurnsByAnEighthOrToTheNextNeighbour)

@@ -404,20 +404,97 @@ TEST_F(Death, ThePlayerFallsBeforeTheDeathIsHandled)
     }
 }
 
+// A blow that knocks the player back holds its number back until the player lands; the fall is seen all the same.
+TEST_F(Death, AKnockedBackPlayerFallsBeforeTheDialog)
+{
+    GiveTrait(foe, Status::C_TYP_PUSH_ATTACK);
+    SetStat(foe, &Status::m_nLuc, 100);
+    SetHp(Player(), 1);
+    const Pos landing = Near(-1, 0);
+    foe->MotionSet(UnitData::C_MTN_ATTACK, foe->Chip(), Player()->m_clsPos, UnitData::kNoSkill, 4, true);
+    GameDisp::ChangeTurn();
+    ASSERT_TRUE(WaitFor([] { return Logged("は倒れた") || Shown("DeathMessage"); })) << Log();
+    EXPECT_EQ(Player()->m_clsPos, landing);
+    EXPECT_TRUE(Logged("は倒れた"));
+    EXPECT_FALSE(Shown("DeathMessage"));
+    ASSERT_TRUE(WaitFor([] { return Shown("DeathMessage"); }));
+    EXPECT_EQ(TimesLogged("は倒れた"), 1);
+}
+
+// While the player lies fallen, neither a drink from the bag nor a surrender slips in before the death.
+TEST_F(Death, NothingSlipsInWhileThePlayerFalls)
+{
+    constexpr int kPotion = 101;
+    for (const bool drinks : {true, false}) {
+        StartDuel();
+        SetHp(Player(), 1);
+        GiveItem(kPotion);
+        foe->MotionSet(UnitData::C_MTN_ATTACK, foe->Chip(), Player()->m_clsPos, UnitData::kNoSkill, 4, true);
+        GameDisp::ChangeTurn();
+        ASSERT_TRUE(WaitFor([] { return Logged("は倒れた"); })) << Log();
+        if (drinks) {
+            Tap(GameMain::m_DungeonMenuButton);
+            Wait(3); // for the bag to be listed
+            if (Shown("ItemItemButton_000")) {
+                Tap("ItemItemButton_000");
+                Tap("UseButton");
+            }
+        } else {
+            Tap("ReturnButton");
+            if (Shown("SurrenderMessage"))
+                Tap("SurrenderMessage/Yes");
+        }
+        ASSERT_TRUE(WaitFor([] { return Shown("DeathMessage") || !GameMain::View(); })) << drinks;
+        EXPECT_TRUE(Shown("DeathMessage")) << drinks;
+        EXPECT_LE(Hp(Player()), 0) << drinks;
+        EXPECT_EQ(GameMain::m_gameMode, GameMain::C_MODE_DUNGEON) << drinks;
+    }
+}
+
+// A blast may fell the player and then an enemy, whose gold comes after the dialog: the dialog still tells the
+// loss that the return takes.
+TEST_F(Death, TheDialogTellsTheLossOfTheGoldThatABlastStillPaid)
+{
+    Player()->m_clsBaseStatus->m_lGold = 1000;
+    SetHp(Player(), 1);
+    const Ref<EnemyData> below = AddEnemy(Near(0, 1)); // caught after the player
+    below->m_DropGold = 100;
+    SetHp(below->m_EnemeyUnit, 1);
+    SkillData::ExprodProc(Player()->m_clsPos, SkillData::C_EXPLODE_OTHER, 1, 50);
+    Wait();
+    ASSERT_TRUE(Shown("DeathMessage"));
+    const std::string penalty = TextOf("DeathMessage/Frame/Penalty");
+    EXPECT_NE(penalty.find("所持金550Gを失って"), std::string::npos) << penalty;
+    Tap("DeathMessage/Frame/Return");
+    EXPECT_EQ(Player()->m_clsBaseStatus->m_lGold, 550);
+}
+
 // An enemy may strike after the step onto the stairs has put its question.
 TEST_F(Death, APlayerFelledBehindAQuestionDiesWhenItIsAnswered)
 {
-    popups::Open("Prefab/StairsMessage", "StairsMessage");
-    Stats(Player()).m_nNowHp = 0;
-    Player()->m_DamageArray = {1};
-    Player()->StartDamageMotion();
-    Wait(20);
-    EXPECT_TRUE(Logged("は倒れた"));
-    EXPECT_FALSE(Shown("DeathMessage"));
-    Tap("StairsMessage/No");
-    Wait();
-    EXPECT_TRUE(Shown("DeathMessage") && GameButton::m_KeyStopFlg);
-    EXPECT_FALSE(Shown("StairsMessage"));
+    // Whatever the answer, the fallen player goes neither down nor home: the question is only closed.
+    for (const auto& [question, answer] : {std::pair{"StairsMessage", "No"},
+                                           {"StairsMessage", "Yes"},
+                                           {"ContinueMessage", "Yes"},
+                                           {"ReturnMessage", "Yes"},
+                                           {"SurrenderMessage", "Yes"},
+                                           {"FallMessage", "Close"}}) {
+        SCOPED_TRACE(std::string(question) + "/" + answer);
+        StartDuel();
+        popups::Open(std::string("Prefab/") + question, question);
+        const Handle<GameDisp> floorView = GameMain::View();
+        Stats(Player()).m_nNowHp = 0;
+        Player()->m_DamageArray = {1};
+        Player()->StartDamageMotion();
+        Wait(20);
+        EXPECT_TRUE(Logged("は倒れた"));
+        EXPECT_FALSE(Shown("DeathMessage"));
+        Tap(std::string(question) + "/" + answer);
+        Wait();
+        EXPECT_TRUE(Shown("DeathMessage") && GameButton::m_KeyStopFlg);
+        EXPECT_FALSE(Shown(question));
+        EXPECT_EQ(GameMain::View(), floorView);
+    }
 }
 
 // Enemies of every kind, with traits and effects at random, against a linked pet, allies and a player who

@@ -5,11 +5,13 @@
 #include "core/dungeon_data.h"
 #include "core/game_main.h"
 #include "core/popups.h"
+#include "core/status.h"
 #include "engine/scene/registry.h"
 #include "floor/trap_data.h"
 #include "menus/extra_button.h"
 #include "play/result/losses.h"
 #include "play/result/reward_ads_script.h"
+#include "units/unit_data.h"
 
 namespace {
 
@@ -27,10 +29,11 @@ const auto registered = Register<ExtraButton>("ExtraButton")
                             .Handler("SurrenderYes", &ExtraButton::SurrenderYes)
                             .Handler("SurrenderNo", &ExtraButton::SurrenderNo);
 
-// A question that outlived its run is only closed.
+// A question that outlived its run is only closed, and so is one that a blow has made moot since it was put:
+// a fallen player goes neither on nor home, the death comes first.
 bool RunIsOver(Handle<Object> question)
 {
-    if (GameMain::View())
+    if (GameMain::View() && GameMain::PlayerUnit()->m_clsRealStatus->m_nNowHp > 0)
         return false;
     popups::CloseAndRelease(question);
     return true;

@@ -4,6 +4,7 @@
 #include "actions/skill_data.h"
 #include "core/game_main.h"
 #include "core/player_data.h"
+#include "core/status.h"
 #include "engine/scene/registry.h"
 #include "menus/extra_button.h"
 #include "play/commands/run_menu.h"
@@ -36,7 +37,9 @@ void Flip(Handle<Object> panel)
 
 void ExtraButton::OpenMenu()
 {
-    run_menu::Open();
+    // A fallen player is past the bag: the fall ends in the death dialog or a revival.
+    if (GameMain::PlayerUnit()->m_clsRealStatus->m_nNowHp > 0)
+        run_menu::Open();
 }
 
 // For a control that only swallows its taps.

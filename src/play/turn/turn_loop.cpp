@@ -157,7 +157,10 @@ void GameDisp::Update()
 {
     if (const Ref<UnitData> player = GameMain::PlayerUnit(); IsDead(*player)) {
         // The fatal blow is seen to the end, its number and the fall, before the dialog or a revival; the rest of
-        // the floor waits meanwhile.
+        // the floor waits meanwhile. A blow that knocked the player back keeps its damage motion for the landing,
+        // which the fall does not wait for.
+        if (player->m_MotionDiv != UnitData::C_MTN_DAMAGE && player->m_MotionReserve == UnitData::C_MTN_DAMAGE)
+            StartReservation(*player);
         if (player->m_MotionDiv == UnitData::C_MTN_DAMAGE && player->Motion())
             return;
         if (!m_DethsFlg && !GameMain::m_MessageObject->IsActive())

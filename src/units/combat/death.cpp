@@ -7,7 +7,6 @@
 #include "core/player_data.h"
 #include "core/popups.h"
 #include "core/status.h"
-#include "core/text_edit.h"
 #include "engine/application.h"
 #include "engine/base/numbers.h"
 #include "engine/scene/object.h"
@@ -15,7 +14,6 @@
 #include "floor/map_data.h"
 #include "menus/collection/menu_collection.h"
 #include "play/game_disp.h"
-#include "play/result/losses.h"
 #include "units/buff_data.h"
 #include "units/enemy_data.h"
 #include "units/friend_data.h"
@@ -49,18 +47,10 @@ bool Revive(const Ref<UnitData>& player)
     return true;
 }
 
-// What the return to town will cost, to the coin.
-std::string Penalty(std::int64_t gold)
-{
-    const std::string loss = gold > 0 ? fmt::format("持ち物と装備、所持金{}Gを失って", gold) : "持ち物と装備を失って";
-    return "灯火が消えてしまった。\n" + loss + "\n街へ戻ります。";
-}
-
 // It sometimes offers a video for keeping the belongings.
 void OpenDeathDialog()
 {
     const Handle<Object> dialog = popups::OpenMessage("DeathMessage");
-    TextEdit::SetGuiText(dialog, "Penalty", Penalty(losses::GoldLoss()));
     if (GameMain::Roll(kChanceOfNoOffer) && GameMain::m_AdvInf->m_nDungeonId != kDungeonThatAlwaysOffers)
         for (const char* offer : {"CMMessage", "CMButton"})
             dialog->Find(offer)->SetActive(false);
