@@ -6,6 +6,8 @@
 #include "play/game_disp.h"
 #include "units/unit_data.h"
 
+#include <utility>
+
 namespace {
 
 bool HoldsStranger(const MapData::CellData& cell)
@@ -118,6 +120,8 @@ void PlayerData::AutoMove()
 void PlayerData::EndAutoMove()
 {
     GameDisp::m_AutoMoveFlg = false;
+    // Hunger and traps end a walk whether or not one runs: once restored, the speed is forgotten, so that one
+    // chosen since is not undone.
     if (GameDisp::m_AutoMoveStartSpeed > 1)
-        GameDisp::ChangeGameSpeed(GameDisp::m_AutoMoveStartSpeed);
+        GameDisp::ChangeGameSpeed(std::exchange(GameDisp::m_AutoMoveStartSpeed, 0));
 }

@@ -272,6 +272,24 @@ TEST_F(Pad, OpeningTheMenuEndsAnAutoMove)
     EXPECT_EQ(UnitData::m_MoveFrame, 5) << "the menu undid the speed chosen after the run had ended";
 }
 
+// Hunger and traps end an auto-move whether or not one runs; a walk long over has nothing left to restore.
+TEST_F(Pad, ASpeedChosenAfterAnAutoMoveHoldsWhileThePlayerStarves)
+{
+    StartRun({"#######", //
+              "#@,,,,#", //
+              "#######"});
+    Tap("AutoMoveButton(Clone)");
+    ASSERT_TRUE(WaitFor([] { return !GameDisp::m_AutoMoveFlg; }));
+    FinishTurn();
+    ASSERT_EQ(UnitData::m_MoveFrame, 6);
+    Tap("SpeedButton(Clone)");
+    ASSERT_EQ(UnitData::m_MoveFrame, 5);
+    Player()->m_clsRealStatus->m_nNowStamina = 0;
+    PassTurns(2);
+    ASSERT_TRUE(Logged("空腹で体力が減りました"));
+    EXPECT_EQ(UnitData::m_MoveFrame, 5) << "hunger put back the speed of a walk long over";
+}
+
 TEST_F(Pad, ARotateKeyTurnsByAnEighthOrToTheNextNeighbour)
 {
     StartRun();

@@ -7,7 +7,6 @@
 #include "menus/character/menu_character.h"
 #include "menus/item/menu_item_disp.h"
 #include "menus/under_button.h"
-#include "play/game_disp.h"
 #include "units/unit_data.h"
 
 namespace {
@@ -43,10 +42,8 @@ void OfferTownServices(bool inTown)
 
 void run_menu::Open()
 {
-    // A corridor run would walk on behind the menu, unwatched. One long over is left alone: ending it again would
-    // put back the speed it began with over the one chosen since.
-    if (GameDisp::m_AutoMoveFlg)
-        GameMain::m_PlayerData->EndAutoMove();
+    // A corridor run would walk on behind the menu, unwatched.
+    GameMain::m_PlayerData->EndAutoMove();
     GameMain::m_gameMode = GameMain::C_MODE_DGNMENU;
     ShowMenus(true);
     GameMain::m_UnderButton[GameMain::C_MENU_DISP_ITM]->Get<UnderButton>()->ButtonSelect(true);
