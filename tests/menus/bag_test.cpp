@@ -45,6 +45,11 @@ TEST_F(BagPage, EquipsAndUnequips)
     EXPECT_FALSE(Shown("ITRightButton/Outline")) << "nothing is chosen once it is off";
     EXPECT_FALSE(Shown("ReleaseButton"));
     EXPECT_TRUE(Shown("EquipeButton"));
+
+    // 外す covers 装備, and a switched-off button lets what lies beneath show through.
+    Press("ITLeftButton");
+    EXPECT_TRUE(Shown("ReleaseButton") && !IsOn("ReleaseButton"));
+    EXPECT_FALSE(Shown("EquipeButton"));
 }
 
 TEST_F(BagPage, ComparesAnItemWithWhatItWouldReplace)

@@ -38,6 +38,13 @@ bool UsableInTown(const ItemData& item)
     return item.m_nItemId == kTownDrugId || item.IsBox() || item.m_nItemId >= kFirstCrystalId;
 }
 
+// Taking off and putting on share a place, and a switched-off button lets what lies beneath show through.
+void ShowTakingOff(const MenuItemDisp::Entries& buttons, bool shown)
+{
+    buttons[MenuItemDisp::C_BAG_INF_BTN_RLS]->SetActive(shown);
+    buttons[MenuItemDisp::C_BAG_INF_BTN_EQP]->SetActive(!shown);
+}
+
 } // namespace
 
 void MenuItemDisp::BuildBagPage()
@@ -45,7 +52,7 @@ void MenuItemDisp::BuildBagPage()
     m_InfBag = info::Create("Prefab/Information/ItemBagInformation");
     for (const char* name : kActionButtons)
         m_BagInfButton.Add(m_InfBag->Find(name));
-    m_BagInfButton[C_BAG_INF_BTN_RLS]->SetActive(false);
+    ShowTakingOff(m_BagInfButton, false);
     m_BagTrashButton = m_InfBag->Find("TrashButton");
     m_BagThrowButton = m_InfBag->Find("ThrowButton");
     for (const Handle<Object>& button : {m_BagTrashButton, m_BagThrowButton}) {
@@ -138,7 +145,7 @@ void MenuItemDisp::ShowBagInformation()
         ButtonActiveChange(m_BagThrowButton, false);
         // Taking off is offered for a chosen slot only, not for one that was chosen before.
         if (m_InfBagIndex == kNoSelection)
-            m_BagInfButton[C_BAG_INF_BTN_RLS]->SetActive(false);
+            ShowTakingOff(m_BagInfButton, false);
     }
 }
 
@@ -178,7 +185,7 @@ void MenuItemDisp::InfBttonControlBag()
 {
     const auto offer = [this](int button, bool on) { ButtonActiveChange(m_BagInfButton[button], on); };
     const bool worn = m_InfBagDisp == kEquipmentSide;
-    m_BagInfButton[C_BAG_INF_BTN_RLS]->SetActive(worn);
+    ShowTakingOff(m_BagInfButton, worn);
     const Ref<ItemData> item = SelectedInBag();
     if (!item)
         return;
