@@ -4,10 +4,12 @@
 #include "core/adventure_data.h"
 #include "core/option_data.h"
 #include "core/player_data.h"
+#include "core/status.h"
 #include "engine/base/restart.h"
 #include "engine/resources/audio_source.h"
 #include "engine/scene/registry.h"
 #include "play/game_disp.h"
+#include "units/unit_data.h"
 
 #include <fmt/format.h>
 
@@ -46,6 +48,11 @@ const OnRestart reset{[] {
 Ref<UnitData> GameMain::PlayerUnit()
 {
     return m_PlayerData->m_PlayerUnit;
+}
+
+bool GameMain::PlayerHasFallen()
+{
+    return PlayerUnit()->m_clsRealStatus->m_nNowHp <= 0;
 }
 
 Ref<MapData> GameMain::Map()

@@ -97,6 +97,8 @@ public:
     // Shorthands
 
     static Ref<UnitData> PlayerUnit();
+    // At 0 HP or less: the fall plays, then the death dialog or a revival follows. Nothing else is for the player.
+    static bool PlayerHasFallen();
     // The current floor.
     static Ref<MapData> Map();
     // The floor view; empty in town.

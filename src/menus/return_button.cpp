@@ -2,7 +2,6 @@
 
 #include "core/game_main.h"
 #include "core/popups.h"
-#include "core/status.h"
 #include "engine/scene/registry.h"
 #include "floor/map_data.h"
 #include "menus/character/menu_character.h"
@@ -54,7 +53,7 @@ void ReturnButton::ButtonSelect()
 
     if (GameMain::m_gameMode == GameMain::C_MODE_DUNGEON) {
         // A fallen player has no retreat left: the fall ends in the death dialog or a revival.
-        if (GameMain::PlayerUnit()->m_clsRealStatus->m_nNowHp > 0)
+        if (!GameMain::PlayerHasFallen())
             popups::Open("Prefab/SurrenderMessage", "SurrenderMessage");
     } else if (page != kBasePage && !isRunsOwnMenu)
         GameMain::RequestPage(menu, PageAbove(menu, page));

@@ -5,13 +5,11 @@
 #include "core/dungeon_data.h"
 #include "core/game_main.h"
 #include "core/popups.h"
-#include "core/status.h"
 #include "engine/scene/registry.h"
 #include "floor/trap_data.h"
 #include "menus/extra_button.h"
 #include "play/result/losses.h"
 #include "play/result/reward_ads_script.h"
-#include "units/unit_data.h"
 
 namespace {
 
@@ -33,7 +31,7 @@ const auto registered = Register<ExtraButton>("ExtraButton")
 // a fallen player goes neither on nor home, the death comes first.
 bool RunIsOver(Handle<Object> question)
 {
-    if (GameMain::View() && GameMain::PlayerUnit()->m_clsRealStatus->m_nNowHp > 0)
+    if (GameMain::View() && !GameMain::PlayerHasFallen())
         return false;
     popups::CloseAndRelease(question);
     return true;

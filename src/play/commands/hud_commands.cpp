@@ -4,7 +4,6 @@
 #include "actions/skill_data.h"
 #include "core/game_main.h"
 #include "core/player_data.h"
-#include "core/status.h"
 #include "engine/scene/registry.h"
 #include "menus/extra_button.h"
 #include "play/commands/run_menu.h"
@@ -38,7 +37,7 @@ void Flip(Handle<Object> panel)
 void ExtraButton::OpenMenu()
 {
     // A fallen player is past the bag: the fall ends in the death dialog or a revival.
-    if (GameMain::PlayerUnit()->m_clsRealStatus->m_nNowHp > 0)
+    if (!GameMain::PlayerHasFallen())
         run_menu::Open();
 }
 

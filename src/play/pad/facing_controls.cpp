@@ -2,7 +2,6 @@
 
 #include "core/game_main.h"
 #include "core/option_data.h"
-#include "core/status.h"
 #include "engine/application.h"
 #include "engine/scene/collider.h"
 #include "engine/scene/input.h"
@@ -65,7 +64,7 @@ int TurnedClockwise(int direction, int steps)
 
 void FacingButton::Update()
 {
-    if (GameDisp::m_EnemyTurn || GameMain::PlayerUnit()->m_clsRealStatus->m_nNowHp <= 0)
+    if (GameDisp::m_EnemyTurn || GameMain::PlayerHasFallen())
         return;
     if (input::HeldOn(*Owner()) && ++m_FrameCnt % HoldFrames() == 0)
         FaceNextNeighbour();

@@ -85,7 +85,7 @@ void GameButton::Update()
         SlideCardIn();
     if (m_ExecuteFlg)
         PlayArmedCard();
-    if (m_KeyStopFlg || GameDisp::m_EnemyTurn || GameMain::PlayerUnit()->m_clsRealStatus->m_nNowHp < 1)
+    if (m_KeyStopFlg || GameDisp::m_EnemyTurn || GameMain::PlayerHasFallen())
         return;
 
     if (input::HeldOn(*Owner()))
