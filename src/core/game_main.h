@@ -229,6 +229,7 @@ public:
     static inline Array<Handle<Object>> m_UnderButton;           // the tabs
     static inline Handle<Object> m_UnderPanel;
     static inline Handle<Object> m_MessageObject; // the layer of popups
+    static inline Handle<Object> m_FallShield;    // under it, over everything else while the player lies fallen
     static inline Handle<Object> m_ItemSelectMessage;
     static inline Handle<Object> m_ResultPanel; // the parent of the result screen
     static inline Handle<Object> m_InformationObject;

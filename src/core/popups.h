@@ -2,6 +2,7 @@
 
 #include "engine/scene/handle.h"
 
+#include <functional>
 #include <string_view>
 
 class Object;
@@ -21,5 +22,10 @@ Handle<Object> OpenMessage(std::string_view name);
 void Close(Handle<Object> popup);
 // Destroys the popup, hides the layer and clears the lock, whatever else is open.
 void CloseAndRelease(Handle<Object> popup);
+// Destroys every popup but those kept; if none is left, hides the layer and clears the lock.
+void CloseAllBut(const std::function<bool(const Object&)>& kept);
+
+// Whether the popup is an alert, which only tells something and asks nothing.
+bool IsAlert(const Object& popup);
 
 } // namespace popups

@@ -3,12 +3,9 @@
 #include "core/game_main.h"
 #include "core/popups.h"
 #include "engine/scene/registry.h"
-#include "floor/map_data.h"
 #include "menus/character/menu_character.h"
 #include "menus/item/menu_item_disp.h"
 #include "play/commands/run_menu.h"
-#include "units/friend_data.h"
-#include "units/unit_data.h"
 
 namespace {
 
@@ -27,21 +24,6 @@ int PageAbove(int menu, int page)
     return kBasePage;
 }
 
-void ResumeRun()
-{
-    GameMain::m_gameMode = GameMain::C_MODE_DUNGEON;
-    run_menu::Close();
-    GameMain::m_ControlCanvas->SetActive(true);
-    GameMain::m_MapCanvas->SetActive(true);
-
-    for (const Ref<FriendData>& ally : GameMain::Map()->m_FriendArray) {
-        if (UnitData& unit = *ally->m_FriendUnit; unit.m_MotionDiv == UnitData::C_MTN_NON && unit.m_MotionDst) {
-            unit.m_MotionDep.reset();
-            unit.m_MotionDst.reset();
-        }
-    }
-}
-
 } // namespace
 
 void ReturnButton::ButtonSelect()
@@ -58,5 +40,5 @@ void ReturnButton::ButtonSelect()
     } else if (page != kBasePage && !isRunsOwnMenu)
         GameMain::RequestPage(menu, PageAbove(menu, page));
     else
-        ResumeRun();
+        run_menu::Resume();
 }

@@ -112,13 +112,19 @@ public:
     int m_RegeneCount = 0;   // turns since the last regeneration
     int m_RegeneTurn = 0;    // and between two
     bool m_DethsFlg = false; // the death dialog has been shown
+    bool m_AskAgain = false; // a fallen player's yes closed the cell's question, which comes again after a revival
 
 private:
+    // The player's fall, from the fatal blow until the death dialog or a revival.
+    void LieFallen();
+    void StandUp();
+
     void ResetTurn();
     void BuildMapChips(int chipId);
     void BuildMiniMap();
     void MoveSightMask() const;
 
+    void PlayTheFloor();
     // The stages of a frame. Each says whether the frame goes on.
     bool BeginTurn();
     bool PlayPlayer();

@@ -3,6 +3,7 @@
 #include "core/job.h"
 #include "core/popups.h"
 #include "engine/application.h"
+#include "engine/scene/scene.h"
 #include "engine/ui/image.h"
 #include "play/game_button.h"
 #include "play/game_disp.h"
@@ -30,6 +31,14 @@ public:
         for (int trait : traits)
             Stats(unit).AddTypeList(trait);
     }
+
+    // As a player would try it: what is hidden or covered takes no tap.
+    void TapIfReachable(Handle<Object> object)
+    {
+        if (object && object->IsShown() && ReachablePoint(*object))
+            Tap(object);
+    }
+    void TapIfReachable(std::string_view path) { TapIfReachable(scene::Find(path)); }
 
     void FoeAttacks()
     {
@@ -433,21 +442,92 @@ TEST_F(Death, NothingSlipsInWhileThePlayerFalls)
         GameDisp::ChangeTurn();
         ASSERT_TRUE(WaitFor([] { return Logged("は倒れた"); })) << Log();
         if (drinks) {
-            Tap(GameMain::m_DungeonMenuButton);
+            TapIfReachable(GameMain::m_DungeonMenuButton);
             Wait(3); // for the bag to be listed
-            if (Shown("ItemItemButton_000")) {
-                Tap("ItemItemButton_000");
-                Tap("UseButton");
-            }
+            TapIfReachable("ItemItemButton_000");
+            TapIfReachable("UseButton");
         } else {
-            Tap("ReturnButton");
-            if (Shown("SurrenderMessage"))
-                Tap("SurrenderMessage/Yes");
+            TapIfReachable("ReturnButton");
+            TapIfReachable("SurrenderMessage/Yes");
         }
         ASSERT_TRUE(WaitFor([] { return Shown("DeathMessage") || !GameMain::View(); })) << drinks;
         EXPECT_TRUE(Shown("DeathMessage")) << drinks;
         EXPECT_LE(Hp(Player()), 0) << drinks;
         EXPECT_EQ(GameMain::m_gameMode, GameMain::C_MODE_DUNGEON) << drinks;
+    }
+}
+
+// Whatever is still open or within reach when the fatal blow falls, the player lies still until the dialog: a
+// drink from a menu opened before the blow, a feather picked up or swapped in from underfoot, a turn of the facing.
+TEST_F(Death, AFallenPlayerCanReachNothing)
+{
+    constexpr int kPotion = 101, kFeather = 600;
+    enum class Way { MenuBeforeTheBlow, PickUpAFeather, SwapInAFeatherOpenedBeforeTheBlow, SwapInAFeather, Facing };
+    for (const Way way : {Way::MenuBeforeTheBlow, Way::PickUpAFeather, Way::SwapInAFeatherOpenedBeforeTheBlow,
+                          Way::SwapInAFeather, Way::Facing}) {
+        SCOPED_TRACE(static_cast<int>(way));
+        StartDuel();
+        SetHp(Player(), 1);
+        const Pos here = Player()->m_clsPos;
+        const bool swaps = way == Way::SwapInAFeather || way == Way::SwapInAFeatherOpenedBeforeTheBlow;
+        if (way == Way::MenuBeforeTheBlow)
+            GiveItem(kPotion);
+        if (swaps)
+            while (PlayerData::ChecAddBag(0, 0, 1))
+                GiveItem(kPotion);
+        if (way != Way::MenuBeforeTheBlow && way != Way::Facing) {
+            AddItem(here, kFeather);
+            Tap("FootButton(Clone)");
+        }
+
+        if (way == Way::Facing) { // a blow outside the cycle, which the facing keys heed
+            Stats(Player()).m_nNowHp = 0;
+            Player()->m_DamageArray = {1};
+            Player()->StartDamageMotion();
+        } else {
+            foe->MotionSet(UnitData::C_MTN_ATTACK, foe->Chip(), here, UnitData::kNoSkill, 4, true);
+            GameDisp::ChangeTurn();
+        }
+        if (way == Way::MenuBeforeTheBlow)
+            Tap(GameMain::m_DungeonMenuButton);
+        if (way == Way::SwapInAFeatherOpenedBeforeTheBlow)
+            Tap("FootCommand/GetButton");
+        ASSERT_TRUE(WaitFor([] { return Logged("は倒れた"); })) << Log();
+        Wait(3); // for the bag to be listed
+
+        const int facing = Player()->m_nDirection;
+        switch (way) {
+        case Way::MenuBeforeTheBlow:
+            TapIfReachable("ItemItemButton_000");
+            TapIfReachable("UseButton");
+            break;
+        case Way::PickUpAFeather: TapIfReachable("FootCommand/GetButton"); break;
+        case Way::SwapInAFeather: TapIfReachable("FootCommand/GetButton"); [[fallthrough]];
+        case Way::SwapInAFeatherOpenedBeforeTheBlow:
+            TapIfReachable("ChangeItemButton_000");
+            TapIfReachable("ChangeItemMessage/Answers/Yes");
+            break;
+        case Way::Facing:
+            TapIfReachable("DirectionStopButton(Clone)");
+            if (const Handle<Object> key = scene::Find("ChangeDir_LU"); key && ReachablePoint(*key)) {
+                PressAt(*ReachablePoint(*key));
+                Wait(2);
+                Release();
+            }
+            break;
+        }
+        ASSERT_TRUE(WaitFor([] { return Shown("DeathMessage") || !GameMain::View() || Hp(Player()) > 0; }));
+        Wait(30);
+        EXPECT_TRUE(Shown("DeathMessage"));
+        EXPECT_LE(Hp(Player()), 0);
+        EXPECT_EQ(TimesLogged("は立ち上がった"), 0);
+        EXPECT_EQ(GameMain::m_gameMode, GameMain::C_MODE_DUNGEON);
+        EXPECT_EQ(Player()->m_nDirection, facing);
+        if (way == Way::MenuBeforeTheBlow) {
+            EXPECT_EQ(GameMain::m_PlayerData->CheckBag(kPotion), 0);
+        } else if (way != Way::Facing) {
+            EXPECT_TRUE(Map()->Cell(here).m_Item);
+        }
     }
 }
 
@@ -494,6 +574,43 @@ TEST_F(Death, APlayerFelledBehindAQuestionDiesWhenItIsAnswered)
         EXPECT_TRUE(Shown("DeathMessage") && GameButton::m_KeyStopFlg);
         EXPECT_FALSE(Shown(question));
         EXPECT_EQ(GameMain::View(), floorView);
+    }
+}
+
+// A revival stands the player up again on the cell whose question the fall made moot: the cell asks again, and its
+// answer then holds. An answer of no was an answer, and the surrender is no cell's.
+TEST_F(Death, ARevivedPlayerIsAskedAgainWhatTheFallMadeMoot)
+{
+    struct Case {
+        int trap;
+        const char *question, *answer;
+        bool asksAgain;
+    };
+    for (const Case& c : {Case{TrapData::C_TRAP_STAIRS, "StairsMessage", "Yes", true},
+                          {TrapData::C_TRAP_STAIRS, "StairsMessage", "No", false},
+                          {TrapData::C_TRAP_FALL, "FallMessage", "Close", true},
+                          {TrapData::C_TRAP_RETURN, "ReturnMessage", "Yes", true},
+                          {TrapData::C_TRAP_STAIRS, "SurrenderMessage", "Yes", false}}) {
+        SCOPED_TRACE(std::string(c.question) + "/" + c.answer);
+        StartDuel();
+        GiveItem(600);
+        AddTrap(Player()->m_clsPos, c.trap);
+        popups::Open(std::string("Prefab/") + c.question, c.question);
+        Stats(Player()).m_nNowHp = 0;
+        Player()->m_DamageArray = {1};
+        Player()->StartDamageMotion();
+        Wait(20);
+        Tap(std::string(c.question) + "/" + c.answer);
+        ASSERT_TRUE(WaitFor([] { return Logged("は立ち上がった"); }));
+        Wait(2);
+        EXPECT_EQ(Shown(c.question), c.asksAgain);
+        EXPECT_EQ(Application::TargetFrameRate(), GameMain::C_FRAME_RATE);
+        if (!c.asksAgain)
+            continue;
+        const int floor = GameMain::m_AdvInf->m_nNowFloor;
+        Tap(std::string(c.question) + "/" + c.answer);
+        Wait(2);
+        EXPECT_NE(GameMain::m_AdvInf->m_nNowFloor, floor) << "the answer holds once the player stands";
     }
 }
 

@@ -11,6 +11,7 @@
 namespace {
 
 constexpr int kOwnChildren = 1; // the backdrop
+constexpr std::string_view kAlertPrefix = "AlertMessage_";
 
 const auto registered = Register<ExtraButton>("ExtraButton").Handler("MessageDestroy", &ExtraButton::MessageDestroy);
 
@@ -18,6 +19,11 @@ void Release()
 {
     GameMain::m_MessageObject->SetActive(false);
     GameButton::m_KeyStopFlg = false;
+}
+
+bool Stays(const Handle<Object>& child)
+{
+    return !child->AwaitsDestruction();
 }
 
 } // namespace
@@ -44,8 +50,7 @@ Handle<Object> popups::OpenMessage(std::string_view name)
 void popups::Close(Handle<Object> popup)
 {
     Destroy(popup);
-    const auto stays = [](const Handle<Object>& child) { return !child->AwaitsDestruction(); };
-    if (GameMain::m_MessageObject->Children().CountIf(stays) <= kOwnChildren)
+    if (GameMain::m_MessageObject->Children().CountIf(Stays) <= kOwnChildren)
         Release();
 }
 
@@ -55,6 +60,21 @@ void popups::CloseAndRelease(Handle<Object> popup)
     Release();
 }
 
+void popups::CloseAllBut(const std::function<bool(const Object&)>& kept)
+{
+    const List<Handle<Object>> children = GameMain::m_MessageObject->Children();
+    for (int i = kOwnChildren; i < children.Count(); ++i)
+        if (!kept(*children[i]))
+            Destroy(children[i]);
+    if (children.CountIf(Stays) <= kOwnChildren)
+        Release();
+}
+
+bool popups::IsAlert(const Object& popup)
+{
+    return popup.Name().starts_with(kAlertPrefix);
+}
+
 void ExtraButton::MessageDestroy()
 {
     popups::Close(Owner());
@@ -62,7 +82,7 @@ void ExtraButton::MessageDestroy()
 
 void GameMain::AlertDisp(int id, std::string_view strTitle, std::string_view strMessage)
 {
-    m_DispAlertObject = popups::Show("Prefab/AlertMessage", fmt::format("AlertMessage_{}", id));
+    m_DispAlertObject = popups::Show("Prefab/AlertMessage", fmt::format("{}{}", kAlertPrefix, id));
     TextEdit::SetGuiText(m_DispAlertObject, "AlertName", strTitle);
     TextEdit::SetGuiText(m_DispAlertObject, "AlertComment", strMessage);
 }

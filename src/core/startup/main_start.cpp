@@ -44,6 +44,7 @@ void BindFrame()
     GameMain::m_LeftMenuHed = Require("HedLeft")->Get<Image>();
     GameMain::m_RightMenuHed = Require("HedRight")->Get<Image>();
     GameMain::m_MessageObject = Hidden("MessageCanvas");
+    GameMain::m_FallShield = Hidden("FallShield");
     GameMain::m_GameCanvas = Hidden("GameCanvas");
     GameMain::m_ResultPanel = Require("WorkMaskPanel");
     GameMain::m_InformationObject = Hidden("InformationCanvas");

@@ -8,6 +8,8 @@
 #include "engine/scene/registry.h"
 #include "floor/trap_data.h"
 #include "menus/extra_button.h"
+#include "play/commands/floor_questions.h"
+#include "play/game_disp.h"
 #include "play/result/losses.h"
 #include "play/result/reward_ads_script.h"
 
@@ -27,17 +29,29 @@ const auto registered = Register<ExtraButton>("ExtraButton")
                             .Handler("SurrenderYes", &ExtraButton::SurrenderYes)
                             .Handler("SurrenderNo", &ExtraButton::SurrenderNo);
 
+constexpr std::string_view kSurrender = "SurrenderMessage";
+const List<std::string_view> kQuestions{"StairsMessage", "FallMessage", "ContinueMessage", "ReturnMessage", kSurrender};
+
 // A question that outlived its run is only closed, and so is one that a blow has made moot since it was put:
-// a fallen player goes neither on nor home, the death comes first.
+// a fallen player goes neither on nor home, the death comes first. Should a revival stand the player up again,
+// the cell asks once more.
 bool RunIsOver(Handle<Object> question)
 {
-    if (GameMain::View() && !GameMain::PlayerHasFallen())
+    const Handle<GameDisp> view = GameMain::View();
+    if (view && !GameMain::PlayerHasFallen())
         return false;
+    if (view && question->Name() != kSurrender)
+        view->m_AskAgain = true;
     popups::CloseAndRelease(question);
     return true;
 }
 
 } // namespace
+
+bool floor_questions::IsOne(std::string_view popupName)
+{
+    return kQuestions.Contains(popupName);
+}
 
 void ExtraButton::DispAlertMessage()
 {

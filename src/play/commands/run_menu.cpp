@@ -4,9 +4,11 @@
 #include "core/player_data.h"
 #include "core/status.h"
 #include "engine/scene/object.h"
+#include "floor/map_data.h"
 #include "menus/character/menu_character.h"
 #include "menus/item/menu_item_disp.h"
 #include "menus/under_button.h"
+#include "units/friend_data.h"
 #include "units/unit_data.h"
 
 namespace {
@@ -57,4 +59,19 @@ void run_menu::Close()
     OfferTownServices(true);
     ShowMenus(false);
     GameMain::m_InformationObject->SetActive(false);
+}
+
+void run_menu::Resume()
+{
+    GameMain::m_gameMode = GameMain::C_MODE_DUNGEON;
+    Close();
+    GameMain::m_ControlCanvas->SetActive(true);
+    GameMain::m_MapCanvas->SetActive(true);
+
+    for (const Ref<FriendData>& ally : GameMain::Map()->m_FriendArray) {
+        if (UnitData& unit = *ally->m_FriendUnit; unit.m_MotionDiv == UnitData::C_MTN_NON && unit.m_MotionDst) {
+            unit.m_MotionDep.reset();
+            unit.m_MotionDst.reset();
+        }
+    }
 }

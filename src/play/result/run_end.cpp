@@ -18,6 +18,7 @@
 #include "menus/dungeon/menu_dungeon.h"
 #include "menus/item/menu_item_disp.h"
 #include "menus/under_button.h"
+#include "play/commands/floor_questions.h"
 #include "play/commands/run_menu.h"
 #include "play/game_disp.h"
 #include "play/result/result_disp.h"
@@ -37,14 +38,11 @@ constexpr int kLastStoryDungeon = 500;
 constexpr int kDungeonOfFate = 10016;
 constexpr int kNewDungeonsAlert = 4;
 
-// The questions that a floor asks. The run can end behind one of them, and then nothing may answer it.
-const List<std::string_view> kFloorQuestions{"StairsMessage", "FallMessage", "ContinueMessage", "ReturnMessage",
-                                             "SurrenderMessage"};
-
+// The run can end behind a floor's question, and then nothing may answer it.
 void DropFloorQuestions()
 {
     for (const Handle<Object>& popup : GameMain::m_MessageObject->Children())
-        if (kFloorQuestions.Contains(popup->Name()))
+        if (floor_questions::IsOne(popup->Name()))
             Destroy(popup);
 }
 
@@ -142,6 +140,7 @@ void TrapData::ReturnBase(int reson)
     GameMain::m_AdvInf->m_Reason = reson;
     StopAllMotions();
     DropFloorQuestions();
+    GameMain::m_FallShield->SetActive(false);
 
     for (const Handle<Object>& part : {GameMain::View()->m_MiniMapPanel, GameMain::m_GameDispObject,
                                        GameMain::m_GameObjectMask, GameMain::m_GameDispMask})

@@ -155,7 +155,9 @@ void GameDisp::ChancelTurnChange()
 
 void GameDisp::Update()
 {
-    if (const Ref<UnitData> player = GameMain::PlayerUnit(); IsDead(*player)) {
+    const Ref<UnitData> player = GameMain::PlayerUnit();
+    if (IsDead(*player)) {
+        LieFallen();
         // The fatal blow is seen to the end, its number and the fall, before the dialog or a revival; the rest of
         // the floor waits meanwhile. A blow that knocked the player back keeps its damage motion for the landing,
         // which the fall does not wait for.
@@ -167,6 +169,16 @@ void GameDisp::Update()
             player->DeathProc();
         return;
     }
+    if (GameMain::m_FallShield->IsActive())
+        StandUp();
+    PlayTheFloor();
+    // A blow of this frame shuts the floor before the next tap.
+    if (IsDead(*player) && !Owner()->AwaitsDestruction())
+        LieFallen();
+}
+
+void GameDisp::PlayTheFloor()
+{
     try {
         for (const auto stage : {&GameDisp::BeginTurn, &GameDisp::PlayPlayer, &GameDisp::PlayProjectile,
                                  &GameDisp::PlayAllies, &GameDisp::PlayEnemies, &GameDisp::EndCycle})
