@@ -1,6 +1,7 @@
 #include "town_test.h"
 
 #include "core/save_class.h"
+#include "engine/base/files.h"
 #include "engine/ui/slider.h"
 #include "play/game_button.h"
 
@@ -105,6 +106,39 @@ TEST_F(Pets, ANameAndAColourAreSavedAtOnce)
     Restart();
     EXPECT_EQ(Kept()[0]->m_FriendUnit->m_strName, "ぷるる");
     EXPECT_FLOAT_EQ(Kept()[0]->m_ColorR, 0.25f);
+}
+
+// As the player's prompts do, the pet's keeps asking until there is a name: one of nothing but spaces,
+// narrow or wide, would leave the ally list and the log lines without it.
+TEST_F(Pets, ANameOfNothingButSpacesIsRefused)
+{
+    StartNewGame();
+    Tame(kSlime);
+    SaveClass::DataSave();
+    OpenList();
+    Press(Entry(0));
+    Press("PetInf/YesButton");
+    Press("PetDetailMessage/PetInf/Care/NameButton");
+    EXPECT_TRUE(TextOf("NameChangeMessage/NameRefused").empty());
+
+    const std::filesystem::path save = DataFolder() / SaveClass::kPlayerFile;
+    const std::string saved = files::Read(save);
+    for (const char* blank : {"", "   ", "\u3000\u3000"}) { // U+3000, the full-width space
+        Enter("NCMInput", blank);
+        ASSERT_EQ(TextOf("NCMInput"), blank);
+        Press("NameChangeMessage/Yes");
+        EXPECT_TRUE(Shown("NameChangeMessage")) << '"' << blank << '"';
+        EXPECT_EQ(TextOf("NameChangeMessage/NameRefused"), "名前を入力してください");
+        EXPECT_EQ(Kept()[0]->m_FriendUnit->m_strName, "スライム");
+        EXPECT_EQ(TextOf("PetDetailMessage/PetInf/InfPetName"), "スライム");
+        EXPECT_EQ(files::Read(save), saved) << '"' << blank << '"';
+    }
+
+    Enter("NCMInput", "\u3000ぷるる");
+    Press("NameChangeMessage/Yes");
+    EXPECT_FALSE(Shown("NameChangeMessage"));
+    EXPECT_EQ(TextOf("PetDetailMessage/PetInf/InfPetName"), "\u3000ぷるる");
+    EXPECT_EQ(SaveClass::DataLoad()->m_FriendArray[0]->m_FriendUnit->m_strName, "\u3000ぷるる");
 }
 
 // A summoned ally shows the same detail, but belongs to no one.

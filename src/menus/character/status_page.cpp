@@ -8,16 +8,15 @@
 #include "core/startup/loding_disp.h"
 #include "core/status.h"
 #include "core/text_edit.h"
-#include "engine/base/strings.h"
 #include "engine/scene/registry.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/input_field.h"
 #include "menus/character/menu_character.h"
 #include "menus/extra_button.h"
 #include "menus/widgets/info_panel.h"
+#include "menus/widgets/name_prompt.h"
 #include "units/unit_data.h"
 
-#include <algorithm>
 #include <fmt/core.h>
 
 namespace {
@@ -31,14 +30,6 @@ const auto registered = Register<ExtraButton>("ExtraButton")
 
 constexpr int kLevelWithoutNext = 99;
 constexpr const char* kNothing = "なし";
-constexpr const char* kNameRefused = "名前を入力してください";
-
-// Spaces alone, narrow or wide, would leave the header and the log without a name.
-bool IsBlank(std::string_view name)
-{
-    const std::u32string characters = DecodeUtf8(name);
-    return std::ranges::all_of(characters, [](char32_t c) { return c == U' ' || c == U'\u3000'; });
-}
 
 std::string ExperienceToNextLevel(const Status& status)
 {
@@ -94,8 +85,8 @@ void ExtraButton::NameChangeButtonSelect()
 void ExtraButton::NameChangeButton_YES()
 {
     const std::string& name = scene::Require("NCMInput")->Get<InputField>()->GetText();
-    if (IsBlank(name))
-        return TextEdit::SetGuiText(scene::Require("NameChangeMessage"), "NameRefused", kNameRefused);
+    if (name_prompt::Refused(scene::Require("NameChangeMessage"), name))
+        return;
     GameMain::PlayerUnit()->m_strName = name;
     if (GameMain::m_MessageObject)
         NameChangeButton_No();

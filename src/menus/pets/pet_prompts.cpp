@@ -9,6 +9,7 @@
 #include "floor/map_data.h"
 #include "menus/extra_button.h"
 #include "menus/pets/select_pet_message.h"
+#include "menus/widgets/name_prompt.h"
 #include "play/game_button.h"
 #include "units/friend_data.h"
 #include "units/unit_data.h"
@@ -52,9 +53,12 @@ void ExtraButton::PetReleaseNo()
 
 void ExtraButton::MonsNameChangeButton_YES()
 {
+    const std::string& name = Owner()->Find("NCMInput")->Get<InputField>()->GetText();
+    if (name_prompt::Refused(Owner(), name))
+        return;
     // A summoned ally has a detail too, but is nobody's pet.
     if (const Ref<FriendData> pet = GameMain::m_PlayerData->GetFriendData(m_lValue)) {
-        pet->m_FriendUnit->m_strName = Owner()->Find("NCMInput")->Get<InputField>()->GetText();
+        pet->m_FriendUnit->m_strName = name;
         SaveClass::DataSave();
     }
     MonsNameChangeButton_No();

@@ -1,0 +1,19 @@
+#include "menus/widgets/name_prompt.h"
+
+#include "core/text_edit.h"
+#include "engine/base/strings.h"
+
+#include <algorithm>
+
+namespace name_prompt {
+
+bool Refused(Handle<Object> prompt, std::string_view name)
+{
+    const std::u32string characters = DecodeUtf8(name);
+    if (!std::ranges::all_of(characters, [](char32_t c) { return c == U' ' || c == U'\u3000'; }))
+        return false;
+    TextEdit::SetGuiText(prompt, "NameRefused", "名前を入力してください");
+    return true;
+}
+
+} // namespace name_prompt
