@@ -1,5 +1,6 @@
 #include "playtest/watch.h"
 
+#include "core/popups.h"
 #include "play/game_disp.h"
 #include "support/dungeon_test.h"
 
@@ -50,6 +51,45 @@ TEST_F(WatchTest, ACycleThatNeverEndsIsStuck)
     }
     GameDisp::m_EnemyTurn = false;
     EXPECT_EQ(watch.Stuck(), 1);
+}
+
+// The fatal blow, the slow fall and what comes of it, the death dialog or a revival, are no stall.
+TEST_F(WatchTest, AFallIsNoStall)
+{
+    constexpr int kRevivalItem = 600;
+    for (const bool revives : {false, true}) {
+        StartRun({"#####", "#@a.#", "#####"});
+        const Ref<UnitData> foe = AddDummy(At('a'));
+        SetHp(Player(), 1);
+        if (revives)
+            GiveItem(kRevivalItem);
+        Watch watch(DataFolder());
+        foe->MotionSet(UnitData::C_MTN_ATTACK, foe->Chip(), Player()->m_clsPos, UnitData::kNoSkill, 4, true);
+        GameDisp::ChangeTurn();
+        Watched(watch, Watch::kStuckFrames + 1);
+        ASSERT_TRUE(Logged("は倒れた")) << Log();
+        EXPECT_EQ(Hp(Player()), revives ? 1 : 0);
+        EXPECT_EQ(Shown("DeathMessage"), !revives);
+        EXPECT_EQ(watch.Stuck(), 0) << (revives ? "revived" : "dead");
+    }
+}
+
+// Frames in which the player lies fallen and the game never goes on to the death; a question put before the
+// fall holds the death back for as long as it waits, and that is no stall.
+TEST_F(WatchTest, APlayerWhoLiesFallenTooLongIsStuck)
+{
+    for (const bool asked : {false, true}) {
+        StartRun({"#####", "#@.>#", "#####"});
+        if (asked)
+            popups::Open("Prefab/StairsMessage", "StairsMessage");
+        Player()->m_clsRealStatus->m_nNowHp = 0;
+        Watch watch(DataFolder());
+        for (int frame = 0; frame < Watch::kLongestFall; ++frame)
+            watch.Frame();
+        EXPECT_EQ(watch.Stuck(), 0) << "a fall's time";
+        watch.Frame();
+        EXPECT_EQ(watch.Stuck(), asked ? 0 : 1) << (asked ? "asked" : "not asked");
+    }
 }
 
 } // namespace

@@ -31,6 +31,9 @@ constexpr int kSight = 7;               // cells within which the bot goes for a
 constexpr int kShotReach = 10;          // cells, walls or not, within which it does not rest
 constexpr int kTurnsBeforeStairs = 150; // on one floor, after which it makes for the stairs
 constexpr int kPatience = 3000;         // frames of a run without a turn passing, after which it gives up
+// Frames of a run, after which it is stuck though turns pass: about eight times the longest run seen, a cleared
+// run of the fifty floors of dungeon 10019 in 121,000 frames.
+constexpr int kRunFrames = 1'000'000;
 
 // The pad's key for each direction code.
 const std::map<int, std::string> kKeys{{UnitData::C_DIR_DOWN, "CDButton"},  {UnitData::C_DIR_LEFT, "LCButton"},
@@ -92,24 +95,34 @@ Handle<Object> ShownBelow(Object& root, std::string_view name)
 
 class Bot {
 public:
-    Bot(Driver& driver, int dungeonId) : m_driver(driver), m_dungeonId(dungeonId) {}
+    Bot(Driver& driver, const Watch& watch, int dungeonId) : m_driver(driver), m_watch(watch), m_dungeonId(dungeonId) {}
 
-    int runs = 0, cleared = 0, died = 0;
+    int runs = 0, cleared = 0, died = 0, stuck = 0;
     std::int64_t turns = 0;
 
-    void PlayRun()
+    // False when the run got stuck, and the game is past playing on.
+    bool PlayRun()
     {
         EnterDungeon();
+        const int start = m_watch.Frames();
         std::int64_t lastTurn = -1;
         int idle = 0;
+        bool gaveUp = false;
         while (!scene::Find("ResultPanel")) {
             const std::int64_t turn = GameMain::m_AdvInf ? GameMain::m_AdvInf->m_lNowTurn : 0;
             idle = turn == lastTurn ? idle + 1 : 0;
+            gaveUp = gaveUp && idle > 0;
             lastTurn = turn;
             if (idle > kPatience) {
+                // A fallen player, for one, has no surrender left.
+                if (gaveUp)
+                    return Stuck("it stood still, and giving it up did not end it");
                 GiveUp();
+                gaveUp = true;
                 idle = 0;
             }
+            if (m_watch.Frames() - start > kRunFrames)
+                return Stuck(fmt::format("it has not ended in {} frames", kRunFrames));
             Step();
         }
         ++runs;
@@ -129,6 +142,7 @@ public:
         const Job& job = *(*GameMain::m_PlayerData->m_JobInfo)[Player()->m_clsJob->m_nJobId];
         std::cerr << fmt::format("{}; job {} at job level {} of {}, {} job experience\n", line, job.m_nJobId,
                                  job.m_nJobLevel, job.m_nMaxLevel + 1, job.m_lExp);
+        return true;
     }
 
 private:
@@ -469,6 +483,16 @@ private:
             throw std::runtime_error(fmt::format("dungeon {} cannot be entered", m_dungeonId));
     }
 
+    bool Stuck(std::string_view why)
+    {
+        ++runs;
+        ++stuck;
+        const Status& status = *Player()->m_clsRealStatus;
+        std::cerr << fmt::format("run {}: stuck on floor {} after {} turns, with {} HP: {}\n", runs,
+                                 GameMain::m_AdvInf->m_nNowFloor, GameMain::m_AdvInf->m_lNowTurn, status.m_nNowHp, why);
+        return false;
+    }
+
     // Surrenders a run that no longer moves on.
     void GiveUp()
     {
@@ -500,6 +524,7 @@ private:
     }
 
     Driver& m_driver;
+    const Watch& m_watch;
     int m_dungeonId;
     Random m_random{1};
     int m_floor = -1;
@@ -518,16 +543,18 @@ bool PlayBot(Driver& driver, int dungeonId, int runs, int level, std::ostream& o
     prepared::Character(driver, level, dungeonId);
     Watch watch(driver.host.DataFolder());
     driver.afterFrame = [&watch] { watch.Frame(); };
-    Bot bot(driver, dungeonId);
-    while (bot.runs < runs) {
+    Bot bot(driver, watch, dungeonId);
+    bool playing = true;
+    while (playing && bot.runs < runs) {
         // Each run is a trial of its own: what the last one won or lost is set back.
         if (bot.runs > 0)
             prepared::Outfit(driver, level, dungeonId);
-        bot.PlayRun();
+        playing = bot.PlayRun();
     }
     driver.afterFrame = nullptr;
+    const int stuck = watch.Stuck() + bot.stuck;
     out << fmt::format(R"({{"runs": {}, "cleared": {}, "died": {}, "turns": {}, "errors": {}, "stuck": {}}})", bot.runs,
-                       bot.cleared, bot.died, bot.turns, watch.Errors(), watch.Stuck())
+                       bot.cleared, bot.died, bot.turns, watch.Errors(), stuck)
         << '\n';
-    return watch.Errors() == 0 && watch.Stuck() == 0;
+    return watch.Errors() == 0 && stuck == 0;
 }

@@ -19,6 +19,7 @@
 #include "units/friend_data.h"
 #include "units/unit_data.h"
 
+#include <algorithm>
 #include <fmt/format.h>
 #include <iostream>
 #include <set>
@@ -32,7 +33,18 @@ bool InDungeon()
     return scene::Name() == "gamemain" && GameMain::m_gameMode == GameMain::C_MODE_DUNGEON && GameMain::Map();
 }
 
+// The player lies fallen and the death dialog has not come yet: the fall plays, or the death waits for a dialog.
+bool DeathIsDue()
+{
+    return InDungeon() && GameMain::PlayerHasFallen() && !(GameMain::View() && GameMain::View()->m_DethsFlg);
+}
+
 } // namespace
+
+// The fatal blow's damage motion plays to its end first, and for a fallen player that motion stretches itself, on
+// its first frame, from UnitData::m_DamageFrame to the slow fall: 16 frames, counted from the frame of the blow. As a
+// margin, the length of one more damage motion at its longest.
+const int Watch::kLongestFall = 16 + std::max(UnitData::C_FRM_DAMAGE_DEFF, UnitData::C_FRM_DAMAGE_HIGH);
 
 bool PlayerCanAct()
 {
@@ -40,7 +52,7 @@ bool PlayerCanAct()
         return true; // the title and the loading screen wait for a tap or a name
     if (GameMain::m_gameMode != GameMain::C_MODE_DUNGEON)
         return true; // no town button heeds the input lock
-    return !GameDisp::m_EnemyTurn && !GameButton::m_KeyStopFlg;
+    return !GameDisp::m_EnemyTurn && !GameButton::m_KeyStopFlg && !GameMain::PlayerHasFallen();
 }
 
 bool DialogWaits()
@@ -81,16 +93,29 @@ void Watch::Frame()
 
 void Watch::CheckProgress()
 {
+    // A dialog that waits for an answer is no stall, even before a death that it holds back.
     if (PlayerCanAct() || DialogWaits()) {
-        m_framesWaiting = 0;
+        m_framesWaiting = m_framesFallen = 0;
         return;
     }
-    if (++m_framesWaiting == kStuckFrames) {
-        ++m_stuck;
-        std::cerr << fmt::format("stuck before frame {}: scene {}, mode {}, cycle {}, input lock {}\n", m_frames,
-                                 scene::Name(), GameMain::m_gameMode, GameDisp::m_EnemyTurn, GameButton::m_KeyStopFlg);
+    m_framesFallen = DeathIsDue() ? m_framesFallen + 1 : 0;
+    if (m_framesFallen == kLongestFall + 1) {
+        ReportStuck(
+            fmt::format("the player has lain fallen for {} frames, and neither the death dialog nor a revival came",
+                        kLongestFall + 1));
+        m_framesWaiting = 0;
+    } else if (++m_framesWaiting == kStuckFrames) {
+        ReportStuck(fmt::format("for {} frames the player could neither act nor answer a dialog", kStuckFrames));
         m_framesWaiting = 0;
     }
+}
+
+void Watch::ReportStuck(const std::string& what)
+{
+    ++m_stuck;
+    std::cerr << fmt::format("stuck before frame {}: {}; scene {}, mode {}, cycle {}, input lock {}, HP {}\n", m_frames,
+                             what, scene::Name(), GameMain::m_gameMode, GameDisp::m_EnemyTurn, GameButton::m_KeyStopFlg,
+                             GameMain::m_PlayerData ? GameMain::PlayerUnit()->m_clsRealStatus->m_nNowHp : 0);
 }
 
 // Each unit stands on the cell that holds it, and no cell holds two.
