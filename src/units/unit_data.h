@@ -60,6 +60,7 @@ public:
     static constexpr int C_FRM_DAMAGE_HIGH = 6;
     static constexpr int C_FRM_FLYING_DEFF = 2;
     static constexpr int C_FRM_FLYING_HIGH = 2;
+    static constexpr int kCollapseFrames = 16; // the player's fall, in slow motion, after the fatal blow
 
     static constexpr const char* C_NAME_COLOR_PLAYER = "#00FFFF";
     static constexpr const char* C_NAME_COLOR_FRIEND = "#00FF00";

@@ -42,9 +42,10 @@ bool DeathIsDue()
 } // namespace
 
 // The fatal blow's damage motion plays to its end first, and for a fallen player that motion stretches itself, on
-// its first frame, from UnitData::m_DamageFrame to the slow fall: 16 frames, counted from the frame of the blow. As a
-// margin, the length of one more damage motion at its longest.
-const int Watch::kLongestFall = 16 + std::max(UnitData::C_FRM_DAMAGE_DEFF, UnitData::C_FRM_DAMAGE_HIGH);
+// its first frame, from UnitData::m_DamageFrame to the slow fall, counted from the frame of the blow. As a margin,
+// the length of one more damage motion at its longest.
+const int Watch::kLongestFall =
+    UnitData::kCollapseFrames + std::max(UnitData::C_FRM_DAMAGE_DEFF, UnitData::C_FRM_DAMAGE_HIGH);
 
 bool PlayerCanAct()
 {

@@ -13,7 +13,6 @@
 namespace {
 
 // The player falls in slow motion.
-constexpr int kCollapseFrames = 16;
 constexpr int kCollapseFrameRate = 10;
 
 void ShowAmounts(const UnitData& unit)
@@ -27,7 +26,7 @@ void ShowAmounts(const UnitData& unit)
 void Collapse(UnitData& player)
 {
     Application::SetTargetFrameRate(kCollapseFrameRate);
-    player.m_MotionFrame = player.m_MotionNum = kCollapseFrames;
+    player.m_MotionFrame = player.m_MotionNum = UnitData::kCollapseFrames;
     GameMain::SetMessageLog(player.GetName_Color() + "は倒れた");
 }
 
