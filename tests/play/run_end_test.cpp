@@ -6,6 +6,7 @@
 #include "engine/base/strings.h"
 #include "engine/resources/resources.h"
 #include "menus/character/menu_character.h"
+#include "menus/extra_button.h"
 #include "menus/item/menu_item_disp.h"
 #include "play/game_button.h"
 #include "play/game_disp.h"
@@ -245,6 +246,34 @@ TEST_F(RunEnd, DyingWithTheMenuOpenLeavesTheTownWhole)
     Tap("ResultButton/End");
     EXPECT_EQ(townOnly.CountIf(isActive), townOnly.Count());
     EXPECT_FALSE(items.m_BagThrowButton->IsActive());
+}
+
+// Whatever the run's end leaves behind, the next run gets its pad and sees its floor: a target overlay open at the end
+// had put the pad away, the screen that moves the HUD's panels lay over the result screen.
+TEST_F(RunEnd, NoOverlayOutlivesTheRun)
+{
+    for (const bool moving : {false, true}) {
+        SCOPED_TRACE(moving ? "the move screen" : "the target overlay");
+        StartWithBelongings();
+        if (moving) {
+            Tap("DungeonMenuButton(Clone)");
+            Wait(2);
+            ExtraButton().UIMove();
+            Wait(2);
+            ASSERT_TRUE(Shown("ControlMoveCanvas"));
+        } else {
+            SkillData::CreateTargetSelect({}, SkillData::GetSkillFromMaster(SkillData::C_SKILL_ARROW), 2);
+            Wait(2);
+            ASSERT_FALSE(GameMain::m_ControlPanel->IsActive());
+        }
+        Die();
+        Tap("DeathMessage/Frame/Return");
+        Wait(3);
+        EXPECT_FALSE(Shown("ControlMoveCanvas"));
+        Tap("ResultButton/End");
+        Wait(3);
+        EXPECT_TRUE(GameMain::m_ControlPanel->IsActive()) << "the next run would start without its pad";
+    }
 }
 
 TEST_F(RunEnd, ExperienceRaisesAndMastersTheJob)

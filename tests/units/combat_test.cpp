@@ -5,6 +5,7 @@
 #include "engine/application.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/image.h"
+#include "menus/extra_button.h"
 #include "play/game_button.h"
 #include "play/game_disp.h"
 #include "play/hud/damage_object.h"
@@ -590,6 +591,7 @@ TEST_F(Death, ARevivedPlayerIsAskedAgainWhatTheFallMadeMoot)
                           {TrapData::C_TRAP_STAIRS, "StairsMessage", "No", false},
                           {TrapData::C_TRAP_FALL, "FallMessage", "Close", true},
                           {TrapData::C_TRAP_RETURN, "ReturnMessage", "Yes", true},
+                          {TrapData::C_TRAP_CONTINUE, "ContinueMessage", "Yes", true},
                           {TrapData::C_TRAP_STAIRS, "SurrenderMessage", "Yes", false}}) {
         SCOPED_TRACE(std::string(c.question) + "/" + c.answer);
         StartDuel();
@@ -607,11 +609,56 @@ TEST_F(Death, ARevivedPlayerIsAskedAgainWhatTheFallMadeMoot)
         EXPECT_EQ(Application::TargetFrameRate(), GameMain::C_FRAME_RATE);
         if (!c.asksAgain)
             continue;
-        const int floor = GameMain::m_AdvInf->m_nNowFloor;
+        const Handle<GameDisp> floorView = GameMain::View();
         Tap(std::string(c.question) + "/" + c.answer);
         Wait(2);
-        EXPECT_NE(GameMain::m_AdvInf->m_nNowFloor, floor) << "the answer holds once the player stands";
+        const bool wentHome = GameMain::m_gameMode != GameMain::C_MODE_DUNGEON;
+        EXPECT_TRUE(wentHome || GameMain::View() != floorView) << "the answer holds once the player stands";
     }
+}
+
+// A fatal blow that knocks the player onto the stairs or a pit leaves the landing unmet; after a revival the cell
+// does what it does to a player who survived the push.
+TEST_F(Death, ARevivedPlayerKnockedOntoAQuestionIsAsked)
+{
+    for (const auto& [trap, question] :
+         {std::pair{TrapData::C_TRAP_STAIRS, "StairsMessage"}, {TrapData::C_TRAP_FALL, "FallMessage"}}) {
+        for (const bool fatal : {false, true}) {
+            SCOPED_TRACE(std::string(question) + (fatal ? ", fatal" : ", survived"));
+            StartDuel();
+            GiveTrait(foe, Status::C_TYP_PUSH_ATTACK);
+            SetStat(foe, &Status::m_nLuc, 100);
+            SetStat(foe, &Status::m_nStr, 50);
+            SetHp(Player(), fatal ? 1 : kSturdyHp);
+            GiveItem(600);
+            const Pos landing = Near(-1, 0);
+            AddTrap(landing, trap);
+            foe->MotionSet(UnitData::C_MTN_ATTACK, foe->Chip(), Player()->m_clsPos, UnitData::kNoSkill, 4, true);
+            GameDisp::ChangeTurn();
+            ASSERT_TRUE(WaitFor([q = question] { return Shown(q); }, 120)) << Log();
+            EXPECT_EQ(Player()->m_clsPos, landing);
+            EXPECT_GT(Hp(Player()), 0);
+            EXPECT_EQ(TimesLogged("は立ち上がった"), fatal ? 1 : 0);
+        }
+    }
+}
+
+// The screen that moves the HUD's panels, opened from the menu, closes with it as the player falls, and the fall
+// is seen.
+TEST_F(Death, TheFallIsSeenThroughWhatTheMenuOpened)
+{
+    SetHp(Player(), 1);
+    Tap(GameMain::m_DungeonMenuButton);
+    Wait(2);
+    ExtraButton().UIMove();
+    Wait(2);
+    ASSERT_TRUE(Shown("ControlMoveCanvas"));
+    foe->MotionSet(UnitData::C_MTN_ATTACK, foe->Chip(), Player()->m_clsPos, UnitData::kNoSkill, 4, true);
+    GameDisp::ChangeTurn();
+    ASSERT_TRUE(WaitFor([] { return Logged("は倒れた"); })) << Log();
+    EXPECT_EQ(GameMain::m_gameMode, GameMain::C_MODE_DUNGEON);
+    EXPECT_FALSE(Shown("ControlMoveCanvas"));
+    EXPECT_TRUE(WaitFor([] { return Shown("DeathMessage"); }));
 }
 
 // Enemies of every kind, with traits and effects at random, against a linked pet, allies and a player who

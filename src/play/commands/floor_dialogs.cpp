@@ -41,7 +41,7 @@ bool RunIsOver(Handle<Object> question)
     if (view && !GameMain::PlayerHasFallen())
         return false;
     if (view && question->Name() != kSurrender)
-        view->m_AskAgain = true;
+        view->m_AskAgainFlg = true;
     popups::CloseAndRelease(question);
     return true;
 }

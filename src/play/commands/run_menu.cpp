@@ -8,6 +8,7 @@
 #include "menus/character/menu_character.h"
 #include "menus/item/menu_item_disp.h"
 #include "menus/under_button.h"
+#include "play/editors/move_screen.h"
 #include "units/friend_data.h"
 #include "units/unit_data.h"
 
@@ -59,6 +60,8 @@ void run_menu::Close()
     OfferTownServices(true);
     ShowMenus(false);
     GameMain::m_InformationObject->SetActive(false);
+    // Left open, it would lie over the floor, or over the result screen.
+    move_screen::Cancel();
 }
 
 void run_menu::Resume()

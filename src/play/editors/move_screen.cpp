@@ -1,5 +1,7 @@
 // The screen on which the HUD's panels are dragged into place: a lifeless copy of the HUD.
 
+#include "play/editors/move_screen.h"
+
 #include "core/game_main.h"
 #include "core/job.h"
 #include "core/player_data.h"
@@ -18,6 +20,7 @@
 namespace {
 
 constexpr int kSortingOrder = 6;
+constexpr const char* kCanvasName = "ControlMoveCanvas";
 
 // Gives the panel a named handle as large as itself.
 void Cover(Handle<Object> panel, std::string_view title)
@@ -106,9 +109,14 @@ void ExtraButton::UIMove()
 
     const Handle<Object> canvas = GameMain::m_ControlCanvas->Clone();
     MakeInert(canvas);
-    canvas->SetName("ControlMoveCanvas");
+    canvas->SetName(kCanvasName);
     canvas->Get<Canvas>()->SetSortingOrder(kSortingOrder);
     canvas->SetParent(scene::Require("MenuBase"));
     canvas->SetActive(true);
     Instantiate("Prefab/Menu/Other/MoveButtons", canvas, "MoveButtons")->Get<ControlMoveMessage>()->m_Parent = canvas;
+}
+
+void move_screen::Cancel()
+{
+    Destroy(scene::Find(kCanvasName));
 }

@@ -1,6 +1,7 @@
 // From the floor to the result screen, and from there to the town.
 
 #include "actions/item_data.h"
+#include "actions/select_skill.h"
 #include "core/adventure_data.h"
 #include "core/dungeon_data.h"
 #include "core/game_main.h"
@@ -141,6 +142,9 @@ void TrapData::ReturnBase(int reson)
     StopAllMotions();
     DropFloorQuestions();
     GameMain::m_FallShield->SetActive(false);
+    // The target overlay has put the pad away, and only its own closing brings it back for the next run.
+    if (GameMain::m_SkillTargetPanel)
+        GameMain::m_SkillTargetPanel->Get<SelectSkillBase>()->Close();
 
     for (const Handle<Object>& part : {GameMain::View()->m_MiniMapPanel, GameMain::m_GameDispObject,
                                        GameMain::m_GameObjectMask, GameMain::m_GameDispMask})

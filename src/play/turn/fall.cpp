@@ -51,7 +51,7 @@ void GameDisp::StandUp()
 {
     GameMain::m_FallShield->SetActive(false);
     Application::SetTargetFrameRate(GameMain::C_FRAME_RATE);
-    if (!std::exchange(m_AskAgain, false))
+    if (!std::exchange(m_AskAgainFlg, false))
         return;
     const Ref<UnitData> player = GameMain::PlayerUnit();
     if (const Ref<DungeonObject> laid = GameMain::Map()->Cell(player->m_clsPos).m_Trap; laid && Asks(*laid->Trap()))

@@ -161,8 +161,11 @@ void GameDisp::Update()
         // The fatal blow is seen to the end, its number and the fall, before the dialog or a revival; the rest of
         // the floor waits meanwhile. A blow that knocked the player back keeps its damage motion for the landing,
         // which the fall does not wait for.
-        if (player->m_MotionDiv != UnitData::C_MTN_DAMAGE && player->m_MotionReserve == UnitData::C_MTN_DAMAGE)
+        if (player->m_MotionDiv != UnitData::C_MTN_DAMAGE && player->m_MotionReserve == UnitData::C_MTN_DAMAGE) {
+            // Nothing on the landing is met, then; should a revival stand the player up, a cell that asks does so.
+            m_AskAgainFlg = m_AskAgainFlg || player->m_MotionDiv == UnitData::C_MTN_MOVE;
             StartReservation(*player);
+        }
         if (player->m_MotionDiv == UnitData::C_MTN_DAMAGE && player->Motion())
             return;
         if (!m_DethsFlg && !GameMain::m_MessageObject->IsActive())
