@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # usage: run.sh [RUNS] [JOBS]
 # Builds the save reader under libFuzzer into build/fuzz, makes real saves to start from with the release
-# playtest, and feeds it RUNS inputs (a million by default) in JOBS processes (4). A crash, a hang, a leak or
-# an allocation of more than 128 MiB stops it and leaves the input as crash-*, timeout-*, leak-* or oom-*
+# playtest, and feeds it RUNS inputs (a million by default) in JOBS processes (4). The saves are read whole,
+# so an input may be as long as the longest of them, and each takes a while to read. A crash, a hang, a leak
+# or an allocation of more than 128 MiB stops it and leaves the input as crash-*, timeout-*, leak-* or oom-*
 # in build/fuzz/work.
 set -euo pipefail
 cd "$(dirname "$0")/../.."
@@ -30,9 +31,10 @@ for file in player option temp; do
     cp "$work/new/$file.dat" "$work/seeds/new-$file.dat"
 done
 cp "$work/run/player.dat" "$work/run/clear.dat" "$work/seeds/"
+max_len=$(stat -c %s "$work"/seeds/* | sort -n | tail -n 1)
 
 cd "$work"
-../save-reader -jobs="$jobs" -workers="$jobs" -runs=$((runs / jobs)) -max_len=65536 -timeout=10 \
+../save-reader -jobs="$jobs" -workers="$jobs" -runs=$((runs / jobs)) -max_len="$max_len" -timeout=10 \
     -rss_limit_mb=2048 -malloc_limit_mb=128 corpus seeds >/dev/null 2>&1 || true
 grep -h '^Done ' fuzz-*.log
 found=$(ls crash-* timeout-* leak-* oom-* 2>/dev/null || true)
