@@ -3,11 +3,11 @@
 # Builds the save reader under libFuzzer into build/fuzz, makes real saves to start from with the release
 # playtest, and feeds it RUNS inputs (a million by default) in JOBS processes (4). It starts from the saves of
 # a new player in the first floor of the first dungeon, of a level-5 player after a run, and of the monkey's
-# start (every job mastered, every dungeon open, a full deck, the bag and the bank full, gold) with a run under
-# way in the first dungeon, and with that run's records once it is given up. The saves are read whole, so an
-# input may be as long as the longest of them (about half a megabyte), and each takes a while to read. A crash,
-# a hang, a leak or an allocation of more than 128 MiB stops it and leaves the input as crash-*, timeout-*,
-# leak-* or oom-* in build/fuzz/work.
+# start (every job mastered, every dungeon open, a full deck, the bag and the bank full, two pets, gold) with a
+# run under way in the first dungeon, and with that run's records once it is given up. The saves are read
+# whole, so an input may be as long as the longest of them (about half a megabyte), and each takes a while to
+# read. A crash, a hang, a leak or an allocation of more than 128 MiB stops it and leaves the input as crash-*,
+# timeout-*, leak-* or oom-* in build/fuzz/work.
 set -euo pipefail
 cd "$(dirname "$0")/../.."
 

@@ -3,6 +3,7 @@
 #include "actions/card_data.h"
 #include "actions/item_data.h"
 #include "actions/skill_data.h"
+#include "actions/skills/effects.h"
 #include "core/dungeon_data.h"
 #include "core/game_main.h"
 #include "core/job.h"
@@ -11,6 +12,8 @@
 #include "core/status.h"
 #include "engine/scene/scene.h"
 #include "playtest/driver.h"
+#include "units/enemy_data.h"
+#include "units/friend_data.h"
 #include "units/unit_data.h"
 
 #include <algorithm>
@@ -25,6 +28,7 @@ constexpr int kGreatPotion = 102; // heals 180
 constexpr int kLunch = 200;       // a lunch box
 constexpr int kSkillSlots = 8;
 constexpr int kShopLevels = 36; // beyond them, what runs find serves too
+const List<int> kPets{1, 2};    // a slime and a horned rabbit
 
 PlayerData& NewGame(Driver& driver)
 {
@@ -127,6 +131,10 @@ void RichSave(Driver& driver)
         player.m_BaseDeckArray.Add(GameMain::m_CardMaster[i]->m_nCardIdCard);
     player.m_BagItemArray = Goods(player.m_BagItemMax - 2);
     player.m_BankItemArray = Goods(GameMain::C_BNK_ITEM_NUM - 5, player.m_BagItemMax);
+    // Two tamed monsters, the first of them called by a ball in the bag.
+    for (const int monster : kPets)
+        player.m_FriendArray.Add(skills::MakePet(*GameMain::m_EnemyMaster_dic[monster]->Create(0)));
+    player.m_BagItemArray.Add(player.m_FriendArray[0]->CreateCallItem());
     SaveAndReopen(driver);
 }
 

@@ -7,7 +7,7 @@ class Driver;
 namespace prepared {
 
 // Everything open: every job mastered, every dungeon listed, the deck full, the bag and bank full of
-// goods, and gold to spend.
+// goods, two tamed monsters, one of them to call from the bag, and gold to spend.
 void RichSave(Driver& driver);
 
 // The tier of jobs that a character of the given level works in: 0 below level 4, then one more for

@@ -1,5 +1,10 @@
 #pragma once
 
+#include "engine/base/ref.h"
+
+class EnemyData;
+class FriendData;
+
 // One function for each behaviour of a skill, under the name of the file in effects/ that holds it.
 // dispatcher.cpp says which effect number runs which, and when.
 namespace skills {
@@ -149,6 +154,8 @@ void ConjureWeapon(const SkillUse& use);
 // taking.cpp
 void Steal(const SkillUse& use);
 void Capture(const SkillUse& use);
+// The pet that a captured monster becomes, of a pet's job drawn at random.
+Ref<FriendData> MakePet(const EnemyData& enemy);
 
 // pets.cpp
 void CallPet(const SkillUse& use);

@@ -70,6 +70,8 @@ bool Tames(const Ref<UnitData>& tamer)
            tamer->HasTrait(Status::C_TYP_CAPTURE_UP);
 }
 
+} // namespace
+
 Ref<FriendData> MakePet(const EnemyData& enemy)
 {
     const UnitData& monster = *enemy.m_EnemeyUnit;
@@ -91,8 +93,6 @@ Ref<FriendData> MakePet(const EnemyData& enemy)
     pet->m_ImageType = enemy.m_Size != 0 ? 1 : 0;
     return pet;
 }
-
-} // namespace
 
 void Steal(const SkillUse& use)
 {
