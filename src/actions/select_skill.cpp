@@ -72,6 +72,12 @@ void SelectSkillBase::AddPanel(Pos offset)
     panel->m_Pos = offset;
 }
 
+void SelectSkillBase::CloseAny()
+{
+    if (GameMain::m_SkillTargetPanel)
+        GameMain::m_SkillTargetPanel->Get<SelectSkillBase>()->Close();
+}
+
 void SelectSkillBase::Close()
 {
     Destroy(Owner());

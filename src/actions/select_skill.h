@@ -20,6 +20,9 @@ public:
     // The pad and the log make way for the overlay, and come back when it closes.
     void Open();
     void Close();
+    // Closes the overlay that is open, if one is: it lies on the floor, and must not take the pad along when the
+    // floor goes.
+    static void CloseAny();
 
 private:
     void AddPanel(Pos offset);

@@ -2,6 +2,7 @@
 
 #include "actions/item_data.h"
 #include "actions/item_effect.h"
+#include "actions/select_skill.h"
 #include "core/adventure_data.h"
 #include "core/game_main.h"
 #include "core/player_data.h"
@@ -33,6 +34,7 @@ List<Ref<FriendData>> GatherFollowers()
 
 void DestroyFloorView()
 {
+    SelectSkillBase::CloseAny();
     Destroy(GameMain::View()->m_MiniMapPanel);
     Destroy(GameMain::m_GameDispObject);
     Destroy(GameMain::m_GameObjectBase);

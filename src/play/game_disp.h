@@ -108,11 +108,12 @@ public:
     Vec2 m_InitMaskPosition;
     Handle<Object> m_PlayerObject;
     int m_MapChipNum = 0;
-    int m_MoveCount = 0;        // turns since the last loss of stamina
-    int m_RegeneCount = 0;      // turns since the last regeneration
-    int m_RegeneTurn = 0;       // and between two
-    bool m_DethsFlg = false;    // the death dialog has been shown
-    bool m_AskAgainFlg = false; // the fall left the cell's question unasked or unanswered: a revival puts it again
+    int m_MoveCount = 0;            // turns since the last loss of stamina
+    int m_RegeneCount = 0;          // turns since the last regeneration
+    int m_RegeneTurn = 0;           // and between two
+    bool m_DethsFlg = false;        // the death dialog has been shown
+    bool m_AskAgainFlg = false;     // a fallen player's yes closed the cell's question: a revival puts it again
+    bool m_LandingUnmetFlg = false; // the fatal blow cut short a step: a revival ends it on the cell
 
 private:
     // The player's fall, from the fatal blow until the death dialog or a revival.

@@ -134,6 +134,9 @@ public:
     // Each plays one frame, and is false on the frame that ends the motion or one swing of it.
     bool Motion();
     bool Move();
+    // What the end of a step meets on the unit's cell: for the player the item and the room, for all the trap.
+    // True when a trap went off whose blow is yet to be shown.
+    bool Arrive();
     bool Attack();
     bool Damage();
     bool SkillFront(Ref<SkillData> clsSkill);

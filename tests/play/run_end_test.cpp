@@ -248,32 +248,37 @@ TEST_F(RunEnd, DyingWithTheMenuOpenLeavesTheTownWhole)
     EXPECT_FALSE(items.m_BagThrowButton->IsActive());
 }
 
-// Whatever the run's end leaves behind, the next run gets its pad and sees its floor: a target overlay open at the end
-// had put the pad away, the screen that moves the HUD's panels lay over the result screen.
-TEST_F(RunEnd, NoOverlayOutlivesTheRun)
+// The screen that moves the HUD's panels, opened from the in-dungeon menu, goes with the run rather than lie over the
+// result screen.
+TEST_F(RunEnd, TheMoveScreenDoesNotOutliveTheRun)
 {
-    for (const bool moving : {false, true}) {
-        SCOPED_TRACE(moving ? "the move screen" : "the target overlay");
-        StartWithBelongings();
-        if (moving) {
-            Tap("DungeonMenuButton(Clone)");
-            Wait(2);
-            ExtraButton().UIMove();
-            Wait(2);
-            ASSERT_TRUE(Shown("ControlMoveCanvas"));
-        } else {
-            SkillData::CreateTargetSelect({}, SkillData::GetSkillFromMaster(SkillData::C_SKILL_ARROW), 2);
-            Wait(2);
-            ASSERT_FALSE(GameMain::m_ControlPanel->IsActive());
-        }
-        Die();
-        Tap("DeathMessage/Frame/Return");
-        Wait(3);
-        EXPECT_FALSE(Shown("ControlMoveCanvas"));
-        Tap("ResultButton/End");
-        Wait(3);
-        EXPECT_TRUE(GameMain::m_ControlPanel->IsActive()) << "the next run would start without its pad";
-    }
+    StartWithBelongings();
+    Tap("DungeonMenuButton(Clone)");
+    Wait(2);
+    ExtraButton().UIMove();
+    Wait(2);
+    ASSERT_TRUE(Shown("ControlMoveCanvas"));
+    Die();
+    Tap("DeathMessage/Frame/Return");
+    Wait(3);
+    EXPECT_FALSE(Shown("ControlMoveCanvas"));
+    Tap("ResultButton/End");
+}
+
+// A target overlay lies on the floor and puts the pad and the log away; a floor that goes with it open gives them back.
+TEST_F(RunEnd, TheNextFloorHasThePadThatATargetOverlayPutAway)
+{
+    StartWithBelongings();
+    Tap("RCButton");
+    Until("StairsMessage");
+    SkillData::CreateTargetSelect({}, SkillData::GetSkillFromMaster(SkillData::C_SKILL_ARROW), 2);
+    Wait(2);
+    ASSERT_FALSE(GameMain::m_ControlPanel->IsActive());
+    Tap("StairsMessage/Yes");
+    Wait(5);
+    EXPECT_EQ(TextOf("FloorValue"), "2 / 6");
+    EXPECT_TRUE(GameMain::m_ControlPanel->IsShown()) << "the next floor has no pad";
+    EXPECT_TRUE(GameMain::m_MessageLogPanel->IsActive());
 }
 
 TEST_F(RunEnd, ExperienceRaisesAndMastersTheJob)

@@ -13,6 +13,8 @@
 #include "units/unit_chip.h"
 #include "units/units_test.h"
 
+#include <tuple>
+
 namespace {
 
 // A blank player with a dummy in front.
@@ -617,29 +619,48 @@ TEST_F(Death, ARevivedPlayerIsAskedAgainWhatTheFallMadeMoot)
     }
 }
 
-// A fatal blow that knocks the player onto the stairs or a pit leaves the landing unmet; after a revival the cell
-// does what it does to a player who survived the push.
-TEST_F(Death, ARevivedPlayerKnockedOntoAQuestionIsAsked)
+// A fatal blow that knocks the player back cuts the step short, and a revival ends it: the landing meets what it
+// meets for a player who survived the push, the stairs' question, a pit that asks or is dodged, an item.
+TEST_F(Death, ARevivedPlayerLandsWhereTheBlowKnockedItAsASurvivorWould)
 {
-    for (const auto& [trap, question] :
-         {std::pair{TrapData::C_TRAP_STAIRS, "StairsMessage"}, {TrapData::C_TRAP_FALL, "FallMessage"}}) {
+    constexpr int kHerb = 0;
+    struct Case {
+        const char* what;
+        int trap, item, trapRate;
+    };
+    for (const Case& c : {Case{"stairs", TrapData::C_TRAP_STAIRS, -1, 0},
+                          {"a pit", TrapData::C_TRAP_FALL, -1, 0},
+                          {"a pit dodged", TrapData::C_TRAP_FALL, -1, 100},
+                          {"a herb", -1, kHerb, 0}}) {
+        std::map<bool, std::tuple<bool, bool, bool, Pos>> outcome; // by fatal: asked, fell, herb in the bag, where
         for (const bool fatal : {false, true}) {
-            SCOPED_TRACE(std::string(question) + (fatal ? ", fatal" : ", survived"));
+            SCOPED_TRACE(std::string(c.what) + (fatal ? ", fatal" : ", survived"));
             StartDuel();
             GiveTrait(foe, Status::C_TYP_PUSH_ATTACK);
             SetStat(foe, &Status::m_nLuc, 100);
             SetStat(foe, &Status::m_nStr, 50);
+            SetStat(Player(), &Status::m_nTrapRate, c.trapRate);
             SetHp(Player(), fatal ? 1 : kSturdyHp);
             GiveItem(600);
             const Pos landing = Near(-1, 0);
-            AddTrap(landing, trap);
+            if (c.trap >= 0)
+                AddTrap(landing, c.trap);
+            if (c.item >= 0)
+                AddItem(landing, c.item);
             foe->MotionSet(UnitData::C_MTN_ATTACK, foe->Chip(), Player()->m_clsPos, UnitData::kNoSkill, 4, true);
             GameDisp::ChangeTurn();
-            ASSERT_TRUE(WaitFor([q = question] { return Shown(q); }, 120)) << Log();
-            EXPECT_EQ(Player()->m_clsPos, landing);
-            EXPECT_GT(Hp(Player()), 0);
+            ASSERT_TRUE(WaitFor([&] {
+                return Player()->m_clsPos == landing && Player()->m_MotionDiv == UnitData::C_MTN_NON &&
+                       Hp(Player()) > 0;
+            })) << Log();
+            Wait(5);
             EXPECT_EQ(TimesLogged("は立ち上がった"), fatal ? 1 : 0);
+            outcome[fatal] = {Shown("StairsMessage"), Shown("FallMessage"),
+                              GameMain::m_PlayerData->CheckBag(kHerb) >= 0, Player()->m_clsPos};
         }
+        EXPECT_EQ(outcome[true], outcome[false]) << c.what;
+        EXPECT_EQ(std::get<0>(outcome[false]), c.trap == TrapData::C_TRAP_STAIRS) << c.what;
+        EXPECT_EQ(std::get<1>(outcome[false]), c.trap == TrapData::C_TRAP_FALL && c.trapRate == 0) << c.what;
     }
 }
 

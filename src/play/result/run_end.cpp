@@ -142,9 +142,7 @@ void TrapData::ReturnBase(int reson)
     StopAllMotions();
     DropFloorQuestions();
     GameMain::m_FallShield->SetActive(false);
-    // The target overlay has put the pad away, and only its own closing brings it back for the next run.
-    if (GameMain::m_SkillTargetPanel)
-        GameMain::m_SkillTargetPanel->Get<SelectSkillBase>()->Close();
+    SelectSkillBase::CloseAny();
 
     for (const Handle<Object>& part : {GameMain::View()->m_MiniMapPanel, GameMain::m_GameDispObject,
                                        GameMain::m_GameObjectMask, GameMain::m_GameDispMask})

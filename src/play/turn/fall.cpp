@@ -46,14 +46,20 @@ void GameDisp::LieFallen()
     popups::CloseAllBut(StaysOpen);
 }
 
-// The floor's own pace comes back, and a cell whose question the fall made moot asks it again.
+// The floor's own pace comes back. A step that the fatal blow cut short ends on its cell, as for a player who
+// survived the blow, and a cell whose question the fall made moot asks it again.
 void GameDisp::StandUp()
 {
     GameMain::m_FallShield->SetActive(false);
     Application::SetTargetFrameRate(GameMain::C_FRAME_RATE);
-    if (!std::exchange(m_AskAgainFlg, false))
-        return;
     const Ref<UnitData> player = GameMain::PlayerUnit();
-    if (const Ref<DungeonObject> laid = GameMain::Map()->Cell(player->m_clsPos).m_Trap; laid && Asks(*laid->Trap()))
-        laid->Trap()->TrapEffect(player);
+    const bool asksAgain = std::exchange(m_AskAgainFlg, false);
+    if (std::exchange(m_LandingUnmetFlg, false)) {
+        if (player->Arrive())
+            player->StartDamageMotion();
+    } else if (asksAgain) {
+        const Ref<DungeonObject> laid = GameMain::Map()->Cell(player->m_clsPos).m_Trap;
+        if (laid && Asks(*laid->Trap()))
+            laid->Trap()->TrapEffect(player);
+    }
 }

@@ -162,8 +162,8 @@ void GameDisp::Update()
         // the floor waits meanwhile. A blow that knocked the player back keeps its damage motion for the landing,
         // which the fall does not wait for.
         if (player->m_MotionDiv != UnitData::C_MTN_DAMAGE && player->m_MotionReserve == UnitData::C_MTN_DAMAGE) {
-            // Nothing on the landing is met, then; should a revival stand the player up, a cell that asks does so.
-            m_AskAgainFlg = m_AskAgainFlg || player->m_MotionDiv == UnitData::C_MTN_MOVE;
+            // Nothing on the landing is met, then, unless a revival stands the player up.
+            m_LandingUnmetFlg = m_LandingUnmetFlg || player->m_MotionDiv == UnitData::C_MTN_MOVE;
             StartReservation(*player);
         }
         if (player->m_MotionDiv == UnitData::C_MTN_DAMAGE && player->Motion())

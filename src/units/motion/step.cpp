@@ -104,8 +104,17 @@ bool UnitData::Move()
     if (!m_MotionDep)
         return false;
 
-    const Pos arrival = m_clsPos;
     motions::Settle(*this);
+    const bool struck = Arrive();
+    ClearMotion();
+    if (struck)
+        StartDamageMotion();
+    return false;
+}
+
+bool UnitData::Arrive()
+{
+    const Pos arrival = m_clsPos;
     if (IsPlayer()) {
         MeetItem(*this);
         GameMain::Map()->RoomCheck(arrival);
@@ -119,8 +128,5 @@ bool UnitData::Move()
         if (CheckBuff(BuffData::C_DIV_ANBUSH))
             ExecuteBuff(BuffData::C_TMG_ANBUSH);
     }
-    ClearMotion();
-    if (trap == TrapOutcome::Fired)
-        StartDamageMotion();
-    return false;
+    return trap == TrapOutcome::Fired;
 }
