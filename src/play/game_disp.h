@@ -108,9 +108,10 @@ public:
     Vec2 m_InitMaskPosition;
     Handle<Object> m_PlayerObject;
     int m_MapChipNum = 0;
-    int m_MoveCount = 0;            // turns since the last loss of stamina
-    int m_RegeneCount = 0;          // turns since the last regeneration
-    int m_RegeneTurn = 0;           // and between two
+    int m_MoveCount = 0;   // turns since the last loss of stamina
+    int m_RegeneCount = 0; // turns since the last regeneration
+    int m_RegeneTurn = 0;  // and between two
+    static constexpr const char* kDeathDialog = "DeathMessage";
     bool m_DethsFlg = false;        // the death dialog has been shown
     bool m_AskAgainFlg = false;     // a fallen player's yes closed the cell's question: a revival puts it again
     bool m_LandingUnmetFlg = false; // the fatal blow cut short a step: a revival ends it on the cell
@@ -119,6 +120,7 @@ private:
     // The player's fall, from the fatal blow until the death dialog or a revival.
     void LieFallen();
     void StandUp();
+    void MeetTheCellAgain();
 
     void ResetTurn();
     void BuildMapChips(int chipId);

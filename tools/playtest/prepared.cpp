@@ -133,7 +133,7 @@ void RichSave(Driver& driver)
     player.m_BankItemArray = Goods(GameMain::C_BNK_ITEM_NUM - 5, player.m_BagItemMax);
     // Two tamed monsters, the first of them called by a ball in the bag.
     for (const int monster : kPets)
-        player.m_FriendArray.Add(skills::MakePet(*GameMain::m_EnemyMaster_dic[monster]->Create(0)));
+        player.m_FriendArray.Add(skills::MakePet(*GameMain::m_EnemyMaster_dic[monster]->Create(EnemyData::C_AI_WALK)));
     player.m_BagItemArray.Add(player.m_FriendArray[0]->CreateCallItem());
     SaveAndReopen(driver);
 }

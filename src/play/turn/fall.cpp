@@ -20,7 +20,7 @@ namespace {
 
 bool StaysOpen(const Object& popup)
 {
-    return popups::IsAlert(popup) || floor_questions::IsOne(popup.Name()) || popup.Name() == "DeathMessage";
+    return popups::IsAlert(popup) || floor_questions::IsOne(popup.Name()) || popup.Name() == GameDisp::kDeathDialog;
 }
 
 bool Asks(const TrapData& trap)
@@ -46,20 +46,26 @@ void GameDisp::LieFallen()
     popups::CloseAllBut(StaysOpen);
 }
 
-// The floor's own pace comes back. A step that the fatal blow cut short ends on its cell, as for a player who
-// survived the blow, and a cell whose question the fall made moot asks it again.
+// The floor's own pace comes back, and the cell takes up what the fall left undone.
 void GameDisp::StandUp()
 {
     GameMain::m_FallShield->SetActive(false);
     Application::SetTargetFrameRate(GameMain::C_FRAME_RATE);
+    MeetTheCellAgain();
+}
+
+// A step that the fatal blow cut short ends on its cell, as for a player who survived the blow; a cell whose
+// question the fall made moot asks it again.
+void GameDisp::MeetTheCellAgain()
+{
     const Ref<UnitData> player = GameMain::PlayerUnit();
     const bool asksAgain = std::exchange(m_AskAgainFlg, false);
     if (std::exchange(m_LandingUnmetFlg, false)) {
         if (player->Arrive())
             player->StartDamageMotion();
-    } else if (asksAgain) {
-        const Ref<DungeonObject> laid = GameMain::Map()->Cell(player->m_clsPos).m_Trap;
-        if (laid && Asks(*laid->Trap()))
-            laid->Trap()->TrapEffect(player);
+        return;
     }
+    const Ref<DungeonObject> laid = GameMain::Map()->Cell(player->m_clsPos).m_Trap;
+    if (asksAgain && laid && Asks(*laid->Trap()))
+        laid->Trap()->TrapEffect(player);
 }

@@ -50,7 +50,7 @@ bool Revive(const Ref<UnitData>& player)
 // It sometimes offers a video for keeping the belongings.
 void OpenDeathDialog()
 {
-    const Handle<Object> dialog = popups::OpenMessage("DeathMessage");
+    const Handle<Object> dialog = popups::OpenMessage(GameDisp::kDeathDialog);
     if (GameMain::Roll(kChanceOfNoOffer) && GameMain::m_AdvInf->m_nDungeonId != kDungeonThatAlwaysOffers)
         for (const char* offer : {"CMMessage", "CMButton"})
             dialog->Find(offer)->SetActive(false);
